@@ -1,0 +1,21 @@
+#pragma once
+
+// Whole files and folders. Failures throw `std::runtime_error` naming the path and the cause.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::Files {
+
+bool Exists(const std::string& path);
+/// Nothing when there is no such file.
+std::optional<std::string> Read(const std::string& path);
+/// Creates the folders above it. After a crash the file holds either its old content or the new, never a part.
+void Write(const std::string& path, std::string_view content);
+void Append(const std::string& path, std::string_view content);
+void CreateFolder(const std::string& path);
+/// A file, or a folder with all in it; a missing one is no failure.
+void Remove(const std::string& path);
+
+} // namespace engine::Files

@@ -1,0 +1,21 @@
+#pragma once
+
+// Where the game may write. Paths have no trailing slash.
+
+#include <string>
+
+namespace engine::Folders {
+
+/// The player's private folder: `$XDG_DATA_HOME/brindova` unless another was chosen.
+std::string Data();
+void SetData(std::string folder);
+/// For files that may be lost; inside the data folder.
+std::string Cache();
+/// The folder of the running program.
+std::string Program();
+
+/// Creates the data folder and keeps other copies of the game out of it until the process ends. Throws, with a line
+/// fit to show, when it cannot be written or is taken.
+void ClaimData();
+
+} // namespace engine::Folders

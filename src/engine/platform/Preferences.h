@@ -1,0 +1,23 @@
+#pragma once
+
+// Small key-value settings, kept in one file of the data folder. Changes reach the file at `Flush` and when the game
+// pauses or quits. A key that is missing, or that holds another type, reads as the fallback.
+
+#include <string>
+
+namespace engine::Preferences {
+
+bool Has(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void Remove(const std::string& key);
+void Clear();
+
+void Flush();
+
+} // namespace engine::Preferences
