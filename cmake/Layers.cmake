@@ -1,0 +1,18 @@
+# add_layer(NAME FOLDERS folder... [USES layer...]) makes a library of the sources in src/<folder>. The library exports
+# an include folder that holds links to just its own folders, so that including a layer above fails to build.
+function(add_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;USES" ${ARGN})
+    set(include_dir ${CMAKE_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${include_dir})
+    set(sources "")
+    foreach(folder ${LAYER_FOLDERS})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include_dir}/${folder} SYMBOLIC)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "/src/app/main\\.cpp$")
+    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    target_include_directories(${name} PUBLIC ${include_dir})
+    target_link_libraries(${name} PUBLIC common ${LAYER_USES})
+    target_precompile_headers(${name} REUSE_FROM common)
+endfunction()
