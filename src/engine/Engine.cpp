@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/platform/Install.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/World.h"
 
@@ -12,7 +14,9 @@ void InstallEngine() {
     static bool installed = false;
     if (std::exchange(installed, true)) return;
 
+    InstallPlatform();
     InstallScene();
+    InstallPictures();
     World::AddSystem(Phase::Update, Tween::AdvanceAll);
 }
 

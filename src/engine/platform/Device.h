@@ -21,7 +21,7 @@ struct ScreenRequests {
     int verticalSync = 0;
     glm::ivec2 resolution{0, 0}; ///< never changes the display mode or the window
     bool multiTouch = true;
-    bool keepAwake = false;
+    bool keepAwake = false; ///< a window keeps the screen saver off in any case
 };
 
 namespace Device {

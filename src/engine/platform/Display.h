@@ -19,5 +19,6 @@ void RunMainLoop();
 
 /// Makes sure that there is a context to draw with.
 void RequireContext();
+bool HasContext();
 
 } // namespace engine::Display

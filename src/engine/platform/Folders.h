@@ -11,8 +11,6 @@ std::string Data();
 void SetData(std::string folder);
 /// For files that may be lost; inside the data folder.
 std::string Cache();
-/// The folder of the running program.
-std::string Program();
 
 /// Creates the data folder and keeps other copies of the game out of it until the process ends. Throws, with a line
 /// fit to show, when it cannot be written or is taken.

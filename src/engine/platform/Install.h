@@ -2,8 +2,7 @@
 
 namespace engine {
 
-/// Hands each frame its input, moves a simulated clock and saves the preferences on pause and quit. It comes before
-/// every other system.
+/// Hands each frame its input and moves a simulated clock. It comes before every other system.
 void InstallPlatform();
 
 } // namespace engine

@@ -60,6 +60,10 @@ private:
         std::array<std::uint8_t, 4> color;
     };
 
+    /// What cannot be seen is not worth rasterising.
+    bool IsVisible(std::span<const Vertex2D> triangles) const;
+    Rect VisibleArea() const;
+
     glm::ivec2 m_size;
     std::optional<Rect> m_clip;
     const gl::Texture* m_texture = nullptr;

@@ -57,6 +57,6 @@ private:
     mutable std::unique_ptr<gl::Target> m_target;
 };
 
-using PicturePtr = std::shared_ptr<Picture>;
+using PicturePtr = std::shared_ptr<const Picture>;
 
 } // namespace engine

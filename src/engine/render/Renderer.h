@@ -45,4 +45,7 @@ inline void SaveScreenshot(const std::string& path) {
 void BindScreen();
 
 } // namespace Renderer
+
+/// Adds the asset checks for pictures and glyphs.
+void InstallPictures();
 } // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/platform/Files.h"
+
+#include "engine/platform/Descriptor.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fmt/format.h>
+
+namespace engine::Files {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int cause = errno) {
+    throw std::runtime_error(fmt::format("cannot {} {}: {}", action, path, std::strerror(cause)));
+}
+
+void CreateParent(const std::string& path) {
+    if (const auto parent = std::filesystem::path(path).parent_path(); !parent.empty()) CreateFolder(parent);
+}
+
+bool WriteAll(const Descriptor& file, std::string_view content) {
+    if (!file.IsOpen()) return false;
+    while (!content.empty()) {
+        const ssize_t written = write(file.Number(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(written);
+    }
+    return true;
+}
+
+} // namespace
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (!file.IsOpen()) Fail("read", path);
+    std::string content;
+    char block[1 << 14];
+    while (const ssize_t count = read(file.Number(), block, sizeof block)) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) content.append(block, count);
+    }
+    return content;
+}
+
+void Write(const std::string& path, std::string_view content) {
+    CreateParent(path);
+    const std::string draft = path + ".new";
+    const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    if (WriteAll(file, content) && fdatasync(file.Number()) == 0 && std::rename(draft.c_str(), path.c_str()) == 0)
+        return;
+    const int cause = errno;
+    unlink(draft.c_str());
+    Fail("write", path, cause);
+}
+
+void Append(const std::string& path, std::string_view content) {
+    CreateParent(path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!WriteAll(file, content)) Fail("write", path);
+}
+
+void CreateFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) Fail("create", path, error.value());
+}
+
+void Remove(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error) Fail("remove", path, error.value());
+}
+
+} // namespace engine::Files

@@ -1,0 +1,49 @@
+#include "engine/platform/Folders.h"
+
+#include "engine/platform/Descriptor.h"
+#include "engine/platform/Files.h"
+
+#include <cstring>
+#include <fmt/format.h>
+#include <optional>
+#include <sys/file.h>
+
+namespace engine::Folders {
+namespace {
+
+std::string s_data;
+
+std::string DefaultData() {
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home == '/') return std::string(home) + "/brindova";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/brindova";
+    throw std::runtime_error("there is no home folder to save in; choose one with --data-dir");
+}
+
+} // namespace
+
+std::string Data() {
+    return s_data.empty() ? DefaultData() : s_data;
+}
+
+void SetData(std::string folder) {
+    while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    s_data = std::move(folder);
+}
+
+std::string Cache() {
+    return Data() + "/Cache";
+}
+
+void ClaimData() {
+    // The system lets go of the lock however the process ends, so a crash leaves nothing to clean up.
+    static std::optional<Descriptor> lock;
+    const std::string folder = Data();
+    Files::CreateFolder(folder);
+    lock.emplace(folder + "/.lock", O_RDWR | O_CREAT);
+    if (!lock->IsOpen() || access(folder.c_str(), W_OK) != 0)
+        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder, std::strerror(errno)));
+    if (flock(lock->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw std::runtime_error(fmt::format("another copy of the game is already using {}", folder));
+}
+
+} // namespace engine::Folders

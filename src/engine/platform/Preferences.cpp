@@ -1,0 +1,84 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine::Preferences {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string s_path;
+Json s_values;
+bool s_changed = false;
+
+/// A damaged file reads as empty.
+Json& Values() {
+    if (std::string path = Folders::Data() + "/Preferences.json"; path != s_path) {
+        s_values = Json::parse(Files::Read(path).value_or(""), nullptr, false);
+        if (!s_values.is_object()) s_values = Json::object();
+        s_path = std::move(path);
+        s_changed = false;
+    }
+    return s_values;
+}
+
+template <class T>
+T Get(const std::string& key, bool (Json::*isOfType)() const noexcept, const T& fallback) {
+    const Json value = Values().value(key, Json());
+    return (value.*isOfType)() ? value.get<T>() : fallback;
+}
+
+void Set(const std::string& key, Json value) {
+    Values()[key] = std::move(value);
+    s_changed = true;
+}
+
+} // namespace
+
+bool Has(const std::string& key) {
+    return Values().contains(key);
+}
+
+int GetInt(const std::string& key, int fallback) {
+    return Get(key, &Json::is_number_integer, fallback);
+}
+
+float GetFloat(const std::string& key, float fallback) {
+    return Get(key, &Json::is_number_float, fallback);
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return Get(key, &Json::is_string, fallback);
+}
+
+void SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+
+void SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
+void Remove(const std::string& key) {
+    if (Values().erase(key) > 0) s_changed = true;
+}
+
+void Clear() {
+    Values().clear();
+    s_changed = true;
+}
+
+void Flush() {
+    if (!s_changed) return;
+    Files::Write(s_path, s_values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    s_changed = false;
+}
+
+} // namespace engine::Preferences
