@@ -1,0 +1,59 @@
+#pragma once
+
+// The store of all game state. A record is a named set of keys in a JSON file of its own, and every save replaces that
+// file whole before it returns. A read gives the caller's default only when the key is absent; content of the wrong
+// type throws, and so does a record name that holds "/" or a zero byte.
+//
+// Nothing is lost to a failing disk: changes that cannot be written wait in memory for the next save, a file that
+// cannot be read is never overwritten, and a damaged one is copied aside before what can be read of it is used.
+
+#include "core/persistence/Serializer.h"
+
+#include <memory>
+
+namespace game {
+
+class RecordTable;
+
+namespace RecordManager {
+
+inline constexpr const char* c_directoryName = "Record";
+inline constexpr const char* c_expandName = "json";
+
+/// The stored text of the key, whatever its type; nothing when the key is absent.
+std::optional<std::string> FindRecord(const std::string& recordName, const std::string& key);
+
+std::string GetStringRecord(const std::string& recordName, const std::string& key, const std::string& defaultValue);
+int GetIntRecord(const std::string& recordName, const std::string& key, int defaultValue);
+bool GetBoolRecord(const std::string& recordName, const std::string& key, bool defaultValue);
+float GetFloatRecord(const std::string& recordName, const std::string& key, float defaultValue);
+
+template <class T> T GetTRecord(const std::string& recordName, const std::string& key, T defaultValue) {
+    const auto text = FindRecord(recordName, key);
+    return text ? Deserializer::Deserialize<T>(*text) : defaultValue;
+}
+
+/// Each save returns whether the record has reached the disk.
+bool SaveRecord(const std::string& recordName, const std::string& key, const std::string& value);
+bool SaveRecord(const std::string& recordName, const std::string& key, int value);
+bool SaveRecord(const std::string& recordName, const std::string& key, bool value);
+bool SaveRecord(const std::string& recordName, const std::string& key, float value);
+
+/// Any other value (a double, a 64-bit integer, an enumerator, a map) is stored as its JSON text.
+template <class T> bool SaveRecord(const std::string& recordName, const std::string& key, const T& value) {
+    if constexpr (serialization::Text<T>) return SaveRecord(recordName, key, std::string(value));
+    else return SaveRecord(recordName, key, Serializer::Serialize(value));
+}
+
+std::shared_ptr<RecordTable> GetData(const std::string& recordName);
+bool SaveData(const std::string& recordName, const RecordTable& data);
+/// Tries again to write every change that still waits in memory, and returns whether none is left.
+bool SaveUnwritten();
+
+/// Forgets the records read so far; unwritten changes stay.
+void CleanCache();
+/// Deletes every record, unwritten changes too.
+void CleanAllRecord();
+
+} // namespace RecordManager
+} // namespace game

@@ -1,0 +1,75 @@
+#include "core/persistence/RecordTable.h"
+
+#include "core/persistence/Json.h"
+
+namespace game {
+namespace {
+
+constexpr auto kNowhere = std::string_view::npos;
+
+bool TryAdd(RecordTable& table, const std::string& key, const Json& member) {
+    try {
+        table[key] = JsonTool::Json2Object(member.AsText());
+        return true;
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+
+/// The next quotation mark from `start` on that is not escaped.
+std::size_t NextQuote(std::string_view text, std::size_t start) {
+    for (std::size_t i = start; i < text.size(); i += text[i] == '\\' ? 2 : 1)
+        if (text[i] == '"') return i;
+    return kNowhere;
+}
+
+/// Picks the members out of a text that does not parse as a whole. A member spans four quotation marks, so every run of
+/// four is tried; that finds the way back in step whatever the damage did to the text before it.
+RecordTable Salvage(std::string_view text) {
+    std::vector<std::size_t> quotes;
+    for (auto quote = NextQuote(text, 0); quote != kNowhere; quote = NextQuote(text, quote + 1))
+        quotes.push_back(quote);
+
+    RecordTable table;
+    for (std::size_t first = 0; first + 3 < quotes.size(); ++first) {
+        const std::string candidate(text.substr(quotes[first], quotes[first + 3] - quotes[first] + 1));
+        if (const auto json = Json::Parse('{' + candidate + '}'))
+            for (const auto& [key, member] : json->AsMembers()) TryAdd(table, key, member);
+    }
+    return table;
+}
+
+} // namespace
+
+RecordTable::Reading RecordTable::Analysis(std::string_view text) {
+    if (text.empty()) return {};
+    const auto json = Json::Parse(text);
+    if (!json || !json->Is<Json::Members>()) return {Salvage(text), true};
+
+    Reading reading;
+    for (const auto& [key, member] : json->AsMembers())
+        if (!TryAdd(reading.table, key, member)) reading.isDamaged = true;
+    return reading;
+}
+
+std::string RecordTable::GetRecord(const std::string& key, const std::string& defaultValue) const {
+    return contains(key) ? at(key).GetString() : defaultValue;
+}
+
+std::string RecordTable::GetRecord(const std::string& key, const char* defaultValue) const {
+    return GetRecord(key, std::string(defaultValue));
+}
+
+int RecordTable::GetRecord(const std::string& key, int defaultValue) const {
+    return contains(key) ? at(key).GetInt() : defaultValue;
+}
+
+bool RecordTable::GetRecord(const std::string& key, bool defaultValue) const {
+    return contains(key) ? at(key).GetBool() : defaultValue;
+}
+
+float RecordTable::GetRecord(const std::string& key, float defaultValue) const {
+    return contains(key) ? at(key).GetFloat() : defaultValue;
+}
+
+} // namespace game
