@@ -25,9 +25,13 @@ ApplicationManager* ApplicationManager::Instance() {
     return s_instance.Get();
 }
 
-void ApplicationManager::OnFrame() { s_OnApplicationUpdate(); }
+void ApplicationManager::OnFrame() {
+    s_OnApplicationUpdate();
+}
 
-void ApplicationManager::OnFixedStep() { s_OnApplicationFixedUpdate(); }
+void ApplicationManager::OnFixedStep() {
+    s_OnApplicationFixedUpdate();
+}
 
 void ApplicationManager::OnGui() {
     s_OnApplicationOnGUI();

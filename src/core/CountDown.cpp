@@ -18,15 +18,21 @@ std::function<std::int64_t()> s_clock;
 CountDown::CountDown(std::string name, int startTime, int coolDownTime)
     : Name(std::move(name)), StartTime(startTime), CoolDownTime(coolDownTime) {}
 
-void CountDown::SetClock(std::function<std::int64_t()> clock) { s_clock = std::move(clock); }
+void CountDown::SetClock(std::function<std::int64_t()> clock) {
+    s_clock = std::move(clock);
+}
 
 int CountDown::GetTimeStamp() {
     return static_cast<int>(s_clock ? s_clock() : Clock::UtcMilliseconds() / 1000);
 }
 
-bool CountDown::IsTimeUp() const { return CoolDownTime <= 0 || GetTimeStamp() - StartTime >= CoolDownTime; }
+bool CountDown::IsTimeUp() const {
+    return CoolDownTime <= 0 || GetTimeStamp() - StartTime >= CoolDownTime;
+}
 
-int CountDown::GetCoolDownCount() const { return CoolDownTime > 0 ? (GetTimeStamp() - StartTime) / CoolDownTime : 0; }
+int CountDown::GetCoolDownCount() const {
+    return CoolDownTime > 0 ? (GetTimeStamp() - StartTime) / CoolDownTime : 0;
+}
 
 int CountDown::GetCurrentTime() const {
     return CoolDownTime > 0 ? CoolDownTime - (GetTimeStamp() - StartTime) % CoolDownTime : 0;
@@ -46,7 +52,9 @@ void CountDown::RestarCurrentTime(bool clearTime) {
     SetStart(clearTime ? GetTimeStamp() : GetTimeStamp() - CoolDownTime + GetCurrentTime());
 }
 
-void CountDown::PlayEnd() { SetStart(GetTimeStamp() - RecordManager::GetIntRecord(kRecord, LengthKey(Name), kNone)); }
+void CountDown::PlayEnd() {
+    SetStart(GetTimeStamp() - RecordManager::GetIntRecord(kRecord, LengthKey(Name), kNone));
+}
 
 void CountDown::DelHouseTime(int house) {
     SetStart(RecordManager::GetIntRecord(kRecord, StartKey(Name), GetTimeStamp()) - house * kHour);

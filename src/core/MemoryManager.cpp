@@ -20,7 +20,9 @@ std::size_t s_loadCount = 0;
 bool s_isLoading = false;
 Signal<const LoadState&> s_loadCallBack;
 
-bool UsesBuiltInResources() { return ResourceManager::m_gameLoadType == ResLoadLocation::Resource; }
+bool UsesBuiltInResources() {
+    return ResourceManager::m_gameLoadType == ResLoadLocation::Resource;
+}
 
 void Report(Signal<const LoadState&>& callBack, const LoadState& state) {
     try {
@@ -55,7 +57,9 @@ void Update() {
 
 } // namespace
 
-void Init() { ApplicationManager::s_OnApplicationUpdate.Add(Update); }
+void Init() {
+    ApplicationManager::s_OnApplicationUpdate.Add(Update);
+}
 
 void LoadRes(const std::vector<std::string>& resList, LoadProgressCallBack callBack) {
     if (UsesBuiltInResources()) return callBack(LoadState::CompleteState());

@@ -18,16 +18,25 @@ std::string GeneralText(double value, int digits) {
     return fmt::format("{:.{}G}", value, digits);
 }
 
-template <class Real> std::string ExactText(Real value, int digits) {
+template <class Real>
+std::string ExactText(Real value, int digits) {
     const std::string text = GeneralText(value, digits);
     return TryParse<Real>(text) == value ? text : GeneralText(value, digits + 2);
 }
 
 } // namespace
 
-std::string FloatText(float value) { return GeneralText(value, kFloatDigits); }
-std::string DoubleText(double value) { return GeneralText(value, kDoubleDigits); }
-std::string RoundTripText(float value) { return ExactText(value, kFloatDigits); }
-std::string RoundTripText(double value) { return ExactText(value, kDoubleDigits); }
+std::string FloatText(float value) {
+    return GeneralText(value, kFloatDigits);
+}
+std::string DoubleText(double value) {
+    return GeneralText(value, kDoubleDigits);
+}
+std::string RoundTripText(float value) {
+    return ExactText(value, kFloatDigits);
+}
+std::string RoundTripText(double value) {
+    return ExactText(value, kDoubleDigits);
+}
 
 } // namespace game

@@ -12,7 +12,8 @@
 
 namespace game {
 
-template <class Key, class Value> class OrderedMap {
+template <class Key, class Value>
+class OrderedMap {
 public:
     using key_type = Key;
     using mapped_type = Value;
@@ -46,7 +47,8 @@ public:
     bool operator==(const OrderedMap&) const = default;
 
 private:
-    template <class Iterator> static Iterator Checked(Iterator entry, Iterator end) {
+    template <class Iterator>
+    static Iterator Checked(Iterator entry, Iterator end) {
         if (entry == end) throw std::out_of_range("The key is not in the map");
         return entry;
     }

@@ -14,7 +14,8 @@ public:
     using std::logic_error::logic_error;
 };
 
-template <class T> class Singleton {
+template <class T>
+class Singleton {
 public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;

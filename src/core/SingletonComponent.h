@@ -9,7 +9,8 @@
 namespace game {
 
 /// For a component placed in a scene. The first one found is the instance; any other removes itself.
-template <class T> class SingletonComponent : public Component {
+template <class T>
+class SingletonComponent : public Component {
 public:
     /// Null, with an error in the log, while no active object carries one.
     static T* Instance() {
@@ -37,7 +38,8 @@ private:
 };
 
 /// For a component made on first use, on an object that all such components share and that survives scene changes.
-template <class T> class DDOLSingleton : public Component {
+template <class T>
+class DDOLSingleton : public Component {
 public:
     static T& Instance() {
         if (!s_instance) {

@@ -14,9 +14,13 @@ namespace {
 std::vector<TimerHandle> s_timers;
 unsigned s_unnamedTimers = 0;
 
-bool IsLive(const TimerHandle& timer) { return timer && std::ranges::find(s_timers, timer) != s_timers.end(); }
+bool IsLive(const TimerHandle& timer) {
+    return timer && std::ranges::find(s_timers, timer) != s_timers.end();
+}
 
-void Remove(const TimerHandle& timer) { std::ranges::replace(s_timers, timer, nullptr); }
+void Remove(const TimerHandle& timer) {
+    std::ranges::replace(s_timers, timer, nullptr);
+}
 
 std::vector<TimerHandle> Named(const std::string& name) {
     std::vector<TimerHandle> found;
@@ -39,8 +43,10 @@ void Advance(TimerHandle timer) {
 
     Call(*timer);
     if (timer->m_repeatCount > 0) ++timer->m_currentRepeat;
-    if (timer->m_currentRepeat == timer->m_repeatCount) Remove(timer);
-    else timer->m_currentTimer = 0;
+    if (timer->m_currentRepeat == timer->m_repeatCount)
+        Remove(timer);
+    else
+        timer->m_currentTimer = 0;
 }
 
 void Update() {
@@ -51,7 +57,9 @@ void Update() {
 
 } // namespace
 
-void Init() { ApplicationManager::s_OnApplicationUpdate.Add(Update); }
+void Init() {
+    ApplicationManager::s_OnApplicationUpdate.Add(Update);
+}
 
 TimerHandle AddTimer(float spaceTime, bool isIgnoreTimeScale, int callBackCount, std::optional<std::string> timerName,
                      TimerCallBack callBack) {
@@ -126,7 +134,9 @@ void ResetTimer(const std::string& timerName) {
     for (const TimerHandle& timer : Named(timerName)) ResetTimer(timer);
 }
 
-bool GetIsExistTimer(const std::string& timerName) { return !Named(timerName).empty(); }
+bool GetIsExistTimer(const std::string& timerName) {
+    return !Named(timerName).empty();
+}
 
 TimerHandle GetTimer(const std::string& timerName) {
     const auto found = Named(timerName);

@@ -8,17 +8,18 @@ namespace {
 
 TEST(NumberHelper, SinglePrecisionCutsOffItsDecimals) {
     const std::pair<float, const char*> cases[] = {
-        {0, "0"}, {999.99f, "999"}, {1000, "1.00 K"}, {1005, "1.00 K"}, {1300, "1.29 K"}, {1500, "1.50 K"},
-        {999999, "999.99 K"}, {1e6f, "1.00 M"}, {12345678, "12.34 M"}, {2.5e9f, "2.50 B"}, {-1500, "-1.50 K"},
-        {-5, "-5"}, {-0.5f, "-1"},
+        {0, "0"},           {999.99f, "999"},     {1000, "1.00 K"}, {1005, "1.00 K"},      {1300, "1.29 K"},
+        {1500, "1.50 K"},   {999999, "999.99 K"}, {1e6f, "1.00 M"}, {12345678, "12.34 M"}, {2.5e9f, "2.50 B"},
+        {-1500, "-1.50 K"}, {-5, "-5"},           {-0.5f, "-1"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(NumberHelper::ToStringScientific(number), text);
 }
 
 TEST(NumberHelper, GoldRoundsToOneDecimalFromTenMillion) {
     const std::pair<double, const char*> cases[] = {
-        {1234567, "1.23 M"}, {12345678, "12.3M"}, {12250000, "12.3M"}, {1.15e9, "1.2B"}, {123456789012, "123.5B"},
-        {1e15, "1aa"}, {-2e7, "-20M"}, {1e93, "1AA"}, {1e306, "1TTT"}, {1e-5, "0"}, {7.2759576e-12, "0"},
+        {1234567, "1.23 M"},      {12345678, "12.3M"}, {12250000, "12.3M"},  {1.15e9, "1.2B"},
+        {123456789012, "123.5B"}, {1e15, "1aa"},       {-2e7, "-20M"},       {1e93, "1AA"},
+        {1e306, "1TTT"},          {1e-5, "0"},         {7.2759576e-12, "0"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(NumberHelper::DoubleToStringScientific(number), text);
     EXPECT_EQ(NumberHelper::Suffix(483), "$$a");

@@ -13,7 +13,8 @@
 
 namespace game {
 
-template <class... Arguments> class Delegate {
+template <class... Arguments>
+class Delegate {
 public:
     Delegate() = default;
 
@@ -40,7 +41,8 @@ private:
         virtual bool Equals(const Callable& other) const = 0;
     };
 
-    template <class Function> struct Holder final : Callable {
+    template <class Function>
+    struct Holder final : Callable {
         explicit Holder(Function held) : function(std::move(held)) {}
         void Call(Arguments... arguments) override { function(std::forward<Arguments>(arguments)...); }
         bool Equals([[maybe_unused]] const Callable& other) const override {
@@ -54,7 +56,8 @@ private:
         Function function;
     };
 
-    template <class Target, class Method> struct BoundMethod {
+    template <class Target, class Method>
+    struct BoundMethod {
         void operator()(Arguments... arguments) const {
             if (target) std::invoke(method, *target, std::forward<Arguments>(arguments)...);
         }
@@ -68,7 +71,8 @@ private:
 };
 
 /// Removes the last entry that equals the value, if there is one.
-template <class List, class Value> void RemoveLast(List& list, const Value& value) {
+template <class List, class Value>
+void RemoveLast(List& list, const Value& value) {
     const auto last = std::find(list.rbegin(), list.rend(), value);
     if (last != list.rend()) list.erase(std::next(last).base());
 }

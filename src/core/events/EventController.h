@@ -15,9 +15,11 @@ namespace game {
 
 class EventController {
 public:
-    template <class... Arguments> void AddEventListener(const std::string& eventType, Delegate<Arguments...> handler) {
+    template <class... Arguments>
+    void AddEventListener(const std::string& eventType, Delegate<Arguments...> handler) {
         m_router.try_emplace(eventType, Route{&typeid(handler), Chain<Arguments...>()});
-        Checked<Arguments...>(eventType, "Try to add not correct event " + eventType + ".").push_back(std::move(handler));
+        Checked<Arguments...>(eventType, "Try to add not correct event " + eventType + ".")
+            .push_back(std::move(handler));
     }
 
     template <class... Arguments>
@@ -29,7 +31,8 @@ public:
     }
 
     /// Name the types where the handlers take references: `TriggerEvent<const Data&>(key, data)`.
-    template <class... Arguments> void TriggerEvent(const std::string& eventType, Arguments... arguments) {
+    template <class... Arguments>
+    void TriggerEvent(const std::string& eventType, Arguments... arguments) {
         if (!m_router.contains(eventType)) return;
         const auto* chain = std::any_cast<Chain<Arguments...>>(&m_router.at(eventType).chain);
         if (!chain) return Console::Error("TriggerEvent " + eventType + " error: types of parameters are not match.");
@@ -39,7 +42,8 @@ public:
     void Clear() { m_router.clear(); }
 
 private:
-    template <class... Arguments> using Chain = std::vector<Delegate<Arguments...>>;
+    template <class... Arguments>
+    using Chain = std::vector<Delegate<Arguments...>>;
 
     struct Route {
         const std::type_info* form;

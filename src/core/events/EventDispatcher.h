@@ -25,7 +25,8 @@ public:
         s_eventController.RemoveEventListener(eventType, handler);
     }
 
-    template <class... Arguments> static void TriggerEvent(const std::string& eventType, Arguments... arguments) {
+    template <class... Arguments>
+    static void TriggerEvent(const std::string& eventType, Arguments... arguments) {
         s_eventController.TriggerEvent<Arguments...>(eventType, arguments...);
     }
 

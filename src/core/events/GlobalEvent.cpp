@@ -7,7 +7,8 @@
 namespace game::GlobalEvent {
 namespace {
 
-template <class Key> using Table = std::map<Key, std::vector<EventHandle>>;
+template <class Key>
+using Table = std::map<Key, std::vector<EventHandle>>;
 
 Table<EventKey> s_eventDic;
 Table<EventKey> s_useOnceEventDic;
@@ -15,21 +16,26 @@ Table<std::string> s_stringEventDic;
 Table<std::string> s_stringOnceEventDic;
 
 void AddUnique(std::vector<EventHandle>& handles, EventHandle handle, const std::string& keyName) {
-    if (std::ranges::find(handles, handle) == handles.end()) handles.push_back(std::move(handle));
-    else Console::Warning("already existing EventType: " + keyName + " handle: EventHandle");
+    if (std::ranges::find(handles, handle) == handles.end())
+        handles.push_back(std::move(handle));
+    else
+        Console::Warning("already existing EventType: " + keyName + " handle: EventHandle");
 }
 
-template <class Key> void Remove(Table<Key>& table, const Key& key, const EventHandle& handle) {
+template <class Key>
+void Remove(Table<Key>& table, const Key& key, const EventHandle& handle) {
     if (table.contains(key)) RemoveLast(table.at(key), handle);
 }
 
 /// Looks the list up afresh at every step, because handlers may change it; one that is appended runs too.
-template <class Key> void CallEach(const Table<Key>& table, const Key& key, const EventArgs& args) {
+template <class Key>
+void CallEach(const Table<Key>& table, const Key& key, const EventArgs& args) {
     for (std::size_t i = 0; table.contains(key) && i < table.at(key).size(); ++i)
         Guarded("GlobalEvent", [&] { table.at(key)[i](args); });
 }
 
-template <class Key> void CallOneShots(const Table<Key>& table, const Key& key, const EventArgs& args) {
+template <class Key>
+void CallOneShots(const Table<Key>& table, const Key& key, const EventArgs& args) {
     if (!table.contains(key)) return;
     CallEach(table, key, args);
     RemoveEvent(key);
@@ -38,8 +44,10 @@ template <class Key> void CallOneShots(const Table<Key>& table, const Key& key, 
 } // namespace
 
 void AddEvent(const EventKey& type, EventHandle handle, bool isUseOnce) {
-    if (isUseOnce) AddUnique(s_useOnceEventDic[type], std::move(handle), type.name);
-    else s_eventDic[type].push_back(std::move(handle));
+    if (isUseOnce)
+        AddUnique(s_useOnceEventDic[type], std::move(handle), type.name);
+    else
+        s_eventDic[type].push_back(std::move(handle));
 }
 
 void AddEvent(const std::string& eventKey, EventHandle handle, bool isUseOnce) {

@@ -15,7 +15,8 @@ public:
     virtual void LoadData(const std::string& /*key*/) {}
 };
 
-template <std::derived_from<DataGenerateBase> T> class DataGenerateManager {
+template <std::derived_from<DataGenerateBase> T>
+class DataGenerateManager {
 public:
     using Cache = std::map<std::string, std::shared_ptr<T>>;
 

@@ -22,6 +22,8 @@ std::shared_ptr<const DataTable> GetData(const std::string& dataName) {
     }
 }
 
-void CleanCache() { s_dataCache.clear(); }
+void CleanCache() {
+    s_dataCache.clear();
+}
 
 } // namespace game::DataManager

@@ -21,8 +21,10 @@ Fields CutLine(std::string_view line) {
     bool quoted = false;
     for (const char character : line) {
         if (character == '"') quoted = !quoted;
-        if (character == c_split && !quoted) fields.emplace_back();
-        else fields.back() += character;
+        if (character == c_split && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += character;
     }
     return fields;
 }
@@ -50,17 +52,21 @@ public:
     /// Counts two pieces to a line, as the CR LF line ends of these files make it.
     std::string Place() const {
         const std::string column = m_column < m_table.TableKeys.size() ? m_table.TableKeys[m_column] : "";
-        return fmt::format("错误位置：{} 行:{} 列：{} key:->{}<- PropertyName：->{}<-", m_stage, m_line / 2, m_column, m_key,
-                           column);
+        return fmt::format("错误位置：{} 行:{} 列：{} key:->{}<- PropertyName：->{}<-", m_stage, m_line / 2, m_column,
+                           m_key, column);
     }
 
 private:
     bool ReadHeader(Fields fields) {
         if (fields.size() < m_table.TableKeys.size()) fields.resize(m_table.TableKeys.size());
-        if (m_key == c_noteTableTitle) m_table.m_noteValue = ReadCells("解析注释", fields);
-        else if (m_key == c_defaultValueTableTitle) m_table.m_defaultValue = ReadCells("解析默认值", fields);
-        else if (m_key == c_fieldTypeTableTitle) ReadTypes(fields);
-        else return false;
+        if (m_key == c_noteTableTitle)
+            m_table.m_noteValue = ReadCells("解析注释", fields);
+        else if (m_key == c_defaultValueTableTitle)
+            m_table.m_defaultValue = ReadCells("解析默认值", fields);
+        else if (m_key == c_fieldTypeTableTitle)
+            ReadTypes(fields);
+        else
+            return false;
         return true;
     }
 
@@ -82,7 +88,8 @@ private:
             const Fields type = Split(parts.front(), c_EnumSplit);
             m_table.m_tableTypes[column] = ParseTool::String2Enum<FieldType>(type.front());
             if (type.size() > 1) m_table.m_tableEnumTypes[column] = type[1];
-            if (parts.size() > 1) m_table.m_fieldAssetTypes[column] = ParseTool::String2Enum<DataFieldAssetType>(parts[1]);
+            if (parts.size() > 1)
+                m_table.m_fieldAssetTypes[column] = ParseTool::String2Enum<DataFieldAssetType>(parts[1]);
         }
     }
 

@@ -42,9 +42,13 @@ const SingleData* FindRow(const std::string& module, const std::string& contentI
 
 } // namespace
 
-void SetTable(TableReader reader) { s_table = std::move(reader); }
+void SetTable(TableReader reader) {
+    s_table = std::move(reader);
+}
 
-std::string GetTxt(const std::string& key) { return s_table(key, CurrentLanguege); }
+std::string GetTxt(const std::string& key) {
+    return s_table(key, CurrentLanguege);
+}
 
 void Init() {
     if (std::exchange(s_isInit, true)) return;
@@ -68,7 +72,9 @@ void SetLanguage(SystemLanguage language) {
     GlobalEvent::DispatchEvent(LanguageEventEnum::LanguageChange, {language});
 }
 
-SystemLanguage CurrentLanguage() { return s_currentLanguage; }
+SystemLanguage CurrentLanguage() {
+    return s_currentLanguage;
+}
 
 std::string GetLanguageDataName(SystemLanguage language, const std::string& module) {
     return c_DataFilePrefix + EnumName(language) + '_' + module;
@@ -82,7 +88,8 @@ std::string GetContent(const std::string& module, const std::string& contentID, 
         return "Dont find language : ->" + contentID + "<-";
     }
     std::string text = row->GetString(c_valueKey).value_or("");
-    for (std::size_t i = 0; i < parameters.size(); ++i) text = ReplaceAll(text, fmt::format("{{{}}}", i), parameters[i]);
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        text = ReplaceAll(text, fmt::format("{{{}}}", i), parameters[i]);
     return ApplicationManager::isDeveloping() && ApplicationManager::Instance() ? '[' + text + ']' : text;
 }
 

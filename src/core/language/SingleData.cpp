@@ -37,28 +37,52 @@ std::optional<std::string> SingleData::GetString(const std::string& key) const {
     return Read("String", key, TextOrNothing);
 }
 
-bool SingleData::GetBool(const std::string& key) const { return Read("Bool", key, ParseTool::String2Bool); }
+bool SingleData::GetBool(const std::string& key) const {
+    return Read("Bool", key, ParseTool::String2Bool);
+}
 
-int SingleData::GetInt(const std::string& key) const { return Read("Int", key, ParseTool::String2Int); }
+int SingleData::GetInt(const std::string& key) const {
+    return Read("Int", key, ParseTool::String2Int);
+}
 
-float SingleData::GetFloat(const std::string& key) const { return Read("Float", key, ParseTool::String2Float); }
+float SingleData::GetFloat(const std::string& key) const {
+    return Read("Float", key, ParseTool::String2Float);
+}
 
-Vec2 SingleData::GetVector2(const std::string& key) const { return Read("Vector2", key, ParseTool::String2Vector2); }
+Vec2 SingleData::GetVector2(const std::string& key) const {
+    return Read("Vector2", key, ParseTool::String2Vector2);
+}
 
-Vec3 SingleData::GetVector3(const std::string& key) const { return Read("Vector3", key, ParseTool::String2Vector3); }
+Vec3 SingleData::GetVector3(const std::string& key) const {
+    return Read("Vector3", key, ParseTool::String2Vector3);
+}
 
-Color SingleData::GetColor(const std::string& key) const { return Read("Color", key, ParseTool::String2Color); }
+Color SingleData::GetColor(const std::string& key) const {
+    return Read("Color", key, ParseTool::String2Color);
+}
 
-std::vector<std::string> SingleData::GetStringArray(const std::string& key) const { return Read("StringArray", key, ParseTool::String2StringArray); }
+std::vector<std::string> SingleData::GetStringArray(const std::string& key) const {
+    return Read("StringArray", key, ParseTool::String2StringArray);
+}
 
-std::vector<int> SingleData::GetIntArray(const std::string& key) const { return Read("IntArray", key, ParseTool::String2IntArray); }
+std::vector<int> SingleData::GetIntArray(const std::string& key) const {
+    return Read("IntArray", key, ParseTool::String2IntArray);
+}
 
-std::vector<float> SingleData::GetFloatArray(const std::string& key) const { return Read("FloatArray", key, ParseTool::String2FloatArray); }
+std::vector<float> SingleData::GetFloatArray(const std::string& key) const {
+    return Read("FloatArray", key, ParseTool::String2FloatArray);
+}
 
-std::vector<bool> SingleData::GetBoolArray(const std::string& key) const { return Read("BoolArray", key, ParseTool::String2BoolArray); }
+std::vector<bool> SingleData::GetBoolArray(const std::string& key) const {
+    return Read("BoolArray", key, ParseTool::String2BoolArray);
+}
 
-std::vector<Vec2> SingleData::GetVector2Array(const std::string& key) const { return Read("Vector2Array", key, ParseTool::String2Vector2Array); }
+std::vector<Vec2> SingleData::GetVector2Array(const std::string& key) const {
+    return Read("Vector2Array", key, ParseTool::String2Vector2Array);
+}
 
-std::vector<Vec3> SingleData::GetVector3Array(const std::string& key) const { return Read("Vector3Array", key, ParseTool::String2Vector3Array); }
+std::vector<Vec3> SingleData::GetVector3Array(const std::string& key) const {
+    return Read("Vector3Array", key, ParseTool::String2Vector3Array);
+}
 
 } // namespace game

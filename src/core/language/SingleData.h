@@ -1,7 +1,7 @@
 #pragma once
 
-// One row of a `DataTable`. Each getter reads the row's cell, or the column's default when the cell is empty, and throws
-// when there is neither or the text does not convert.
+// One row of a `DataTable`. Each getter reads the row's cell, or the column's default when the cell is empty, and
+// throws when there is neither or the text does not convert.
 
 #include "core/Game.h"
 #include "engine/base/Math.h"
@@ -43,7 +43,8 @@ public:
     std::string m_SingleDataKey;
 
 private:
-    template <class T> T Read(std::string_view kind, const std::string& key, T (*convert)(std::string_view)) const;
+    template <class T>
+    T Read(std::string_view kind, const std::string& key, T (*convert)(std::string_view)) const;
 };
 
 } // namespace game

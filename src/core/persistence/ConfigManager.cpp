@@ -18,6 +18,8 @@ std::shared_ptr<const FieldMap> GetData(const std::string& configName) {
     return s_configCache[configName] = std::make_shared<FieldMap>(JsonTool::Json2Dictionary(text));
 }
 
-void CleanCache() { s_configCache.clear(); }
+void CleanCache() {
+    s_configCache.clear();
+}
 
 } // namespace game::ConfigManager

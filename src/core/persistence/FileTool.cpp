@@ -10,7 +10,9 @@ void CreatFilePath(const std::string& filePath) {
     if (const auto slash = filePath.rfind('/'); slash != std::string::npos) CreatPath(filePath.substr(0, slash + 1));
 }
 
-void CreatPath(const std::string& path) { Files::CreateFolder(path); }
+void CreatPath(const std::string& path) {
+    Files::CreateFolder(path);
+}
 
 void DeleteDirectory(const std::string& path) {
     if (!Files::Exists(path)) return;
@@ -22,6 +24,8 @@ std::string GetFileNameByPath(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string RemoveExpandName(const std::string& name) { return name.substr(0, name.rfind('.')); }
+std::string RemoveExpandName(const std::string& name) {
+    return name.substr(0, name.rfind('.'));
+}
 
 } // namespace game::FileTool

@@ -31,7 +31,8 @@ Json Convert(const Parsed& parsed) {
     return {};
 }
 
-template <class T> const T& Expect(const Json& json, const char* what) {
+template <class T>
+const T& Expect(const Json& json, const char* what) {
     if (!json.Is<T>()) throw std::invalid_argument(fmt::format("The JSON value is not {}", what));
     return std::get<T>(json.value);
 }
@@ -75,8 +76,12 @@ const Json* Json::Find(std::string_view name) const {
     return nullptr;
 }
 
-const Json::Array& Json::AsArray() const { return Expect<Array>(*this, "a list"); }
-const Json::Members& Json::AsMembers() const { return Expect<Members>(*this, "an object"); }
+const Json::Array& Json::AsArray() const {
+    return Expect<Array>(*this, "a list");
+}
+const Json::Members& Json::AsMembers() const {
+    return Expect<Members>(*this, "an object");
+}
 
 std::string Json::AsText() const {
     if (Is<bool>()) return AsBool() ? "True" : "False";

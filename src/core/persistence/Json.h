@@ -23,7 +23,10 @@ struct Json {
     /// The text as a JSON string, with everything outside printable ASCII escaped.
     static std::string Quote(std::string_view text);
 
-    template <class T> bool Is() const { return std::holds_alternative<T>(value); }
+    template <class T>
+    bool Is() const {
+        return std::holds_alternative<T>(value);
+    }
     /// The member of that name; null when there is none or this is no object.
     const Json* Find(std::string_view name) const;
 

@@ -19,7 +19,8 @@ float String2Float(std::string_view text);
 bool String2Bool(std::string_view text);
 
 /// An enumerator's exact name, or a number.
-template <class E> E String2Enum(std::string_view text) {
+template <class E>
+E String2Enum(std::string_view text) {
     if (const auto named = ParseEnum<E>(Trim(text))) return *named;
     if (const auto number = TryParse<std::underlying_type_t<E>>(text)) return static_cast<E>(*number);
     throw std::invalid_argument("Not a member of the enumeration: " + std::string(text));

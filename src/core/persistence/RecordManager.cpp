@@ -89,7 +89,8 @@ std::vector<std::string> UnwrittenNames() {
     return names;
 }
 
-template <class T> bool SaveField(const std::string& recordName, const std::string& key, const T& value) {
+template <class T>
+bool SaveField(const std::string& recordName, const std::string& key, const T& value) {
     const auto table = GetData(recordName);
     table->SetRecord(key, value);
     return SaveData(recordName, *table);

@@ -28,7 +28,8 @@ int GetIntRecord(const std::string& recordName, const std::string& key, int defa
 bool GetBoolRecord(const std::string& recordName, const std::string& key, bool defaultValue);
 float GetFloatRecord(const std::string& recordName, const std::string& key, float defaultValue);
 
-template <class T> T GetTRecord(const std::string& recordName, const std::string& key, T defaultValue) {
+template <class T>
+T GetTRecord(const std::string& recordName, const std::string& key, T defaultValue) {
     const auto text = FindRecord(recordName, key);
     return text ? Deserializer::Deserialize<T>(*text) : defaultValue;
 }
@@ -40,9 +41,12 @@ bool SaveRecord(const std::string& recordName, const std::string& key, bool valu
 bool SaveRecord(const std::string& recordName, const std::string& key, float value);
 
 /// Any other value (a double, a 64-bit integer, an enumerator, a map) is stored as its JSON text.
-template <class T> bool SaveRecord(const std::string& recordName, const std::string& key, const T& value) {
-    if constexpr (serialization::Text<T>) return SaveRecord(recordName, key, std::string(value));
-    else return SaveRecord(recordName, key, Serializer::Serialize(value));
+template <class T>
+bool SaveRecord(const std::string& recordName, const std::string& key, const T& value) {
+    if constexpr (serialization::Text<T>)
+        return SaveRecord(recordName, key, std::string(value));
+    else
+        return SaveRecord(recordName, key, Serializer::Serialize(value));
 }
 
 std::shared_ptr<RecordTable> GetData(const std::string& recordName);

@@ -14,7 +14,10 @@ public:
     static Reading Analysis(std::string_view text);
     std::string Serialize() const { return JsonTool::Dictionary2Json(*this); }
 
-    template <class T> void SetRecord(const std::string& key, const T& value) { (*this)[key] = SingleField(value); }
+    template <class T>
+    void SetRecord(const std::string& key, const T& value) {
+        (*this)[key] = SingleField(value);
+    }
 
     std::string GetRecord(const std::string& key, const std::string& defaultValue) const;
     std::string GetRecord(const std::string& key, const char* defaultValue) const;

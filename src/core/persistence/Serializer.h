@@ -15,26 +15,42 @@
 namespace game {
 namespace serialization {
 
-template <class T> concept Text = std::convertible_to<const T&, std::string_view>;
-template <class T> concept Map = requires { typename T::mapped_type; };
-template <class T> concept List = requires(const T& list) { std::begin(list); };
-template <class T> concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+template <class T>
+concept Text = std::convertible_to<const T&, std::string_view>;
+template <class T>
+concept Map = requires {
+    typename T::mapped_type;
+};
+template <class T>
+concept List = requires(const T& list) {
+    std::begin(list);
+};
+template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 
-template <class T, class Visit> void ForEachField(Visit visit) {
+template <class T, class Visit>
+void ForEachField(Visit visit) {
     namespace describe = boost::describe;
     boost::mp11::mp_for_each<describe::describe_members<T, describe::mod_public | describe::mod_inherited>>(visit);
 }
 
-template <class Key> std::string KeyText(const Key& key) {
-    if constexpr (std::is_enum_v<Key>) return EnumName(key);
-    else if constexpr (std::integral<Key>) return std::to_string(key);
-    else return std::string(key);
+template <class Key>
+std::string KeyText(const Key& key) {
+    if constexpr (std::is_enum_v<Key>)
+        return EnumName(key);
+    else if constexpr (std::integral<Key>)
+        return std::to_string(key);
+    else
+        return std::string(key);
 }
 
 /// Appends an item to a comma-separated text.
-inline void Append(std::string& items, const std::string& item) { items += items.empty() ? item : ',' + item; }
+inline void Append(std::string& items, const std::string& item) {
+    items += items.empty() ? item : ',' + item;
+}
 
-template <class Number> Number Narrow(const Json& json) {
+template <class Number>
+Number Narrow(const Json& json) {
     if constexpr (std::integral<Number>) {
         if (const auto value = json.AsInteger(); std::in_range<Number>(value)) return static_cast<Number>(value);
     } else {
@@ -48,7 +64,8 @@ template <class Number> Number Narrow(const Json& json) {
 
 namespace Serializer {
 
-template <class T> std::string Serialize(const T& value) {
+template <class T>
+std::string Serialize(const T& value) {
     using namespace serialization;
     std::string items;
     if constexpr (Optional<T>) {
@@ -85,7 +102,8 @@ template <class T> std::string Serialize(const T& value) {
 namespace Deserializer {
 
 /// Throws for a value of the wrong shape, an unknown enumerator or a number out of range.
-template <class T> T ConvertToType(const Json& json) {
+template <class T>
+T ConvertToType(const Json& json) {
     using namespace serialization;
     T result{};
     if constexpr (Optional<T>) {
@@ -114,7 +132,8 @@ template <class T> T ConvertToType(const Json& json) {
     return result;
 }
 
-template <class T> T Deserialize(std::string_view text) {
+template <class T>
+T Deserialize(std::string_view text) {
     const auto json = Json::Parse(text);
     if (!json) throw std::invalid_argument("Malformed JSON: " + std::string(text));
     return ConvertToType<T>(*json);

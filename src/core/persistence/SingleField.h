@@ -25,7 +25,10 @@ struct SingleField {
     bool GetBool() const { return ParseTool::String2Bool(m_content); }
     float GetFloat() const { return ParseTool::String2Float(m_content); }
     std::vector<std::string> GetStringArray() const { return ParseTool::String2StringArray(m_content); }
-    template <class E> E GetEnum() const { return ParseTool::String2Enum<E>(m_content); }
+    template <class E>
+    E GetEnum() const {
+        return ParseTool::String2Enum<E>(m_content);
+    }
     Vec2 GetVector2() const { return ParseTool::String2Vector2(m_content); }
     Vec3 GetVector3() const { return ParseTool::String2Vector3(m_content); }
     Color GetColor() const { return ParseTool::String2Color(m_content); }

@@ -19,7 +19,9 @@ constexpr Vec3 kOutOfRange{9000, 9000, 9000};
 std::map<std::string, std::deque<Ref<PoolObject>>> s_objectPool;
 Ref<Object> s_poolParent;
 
-std::string TemplateName(const std::string& path) { return FileTool::GetFileNameByPath(path); }
+std::string TemplateName(const std::string& path) {
+    return FileTool::GetFileNameByPath(path);
+}
 
 Object& Adopt(Object& copy, std::string name, Object* parent) {
     copy.SetName(std::move(name));
@@ -92,8 +94,10 @@ void DestroyPoolObject(PoolObject& object) {
             fmt::format("DestroyPoolObject:-> Repeat Destroy GameObject !{} ({})", owner.Name(), object.ClassName()));
 
     waiting.push_back(&object);
-    if (object.SetActive) owner.SetActive(false);
-    else owner.SetPosition(kOutOfRange);
+    if (object.SetActive)
+        owner.SetActive(false);
+    else
+        owner.SetPosition(kOutOfRange);
     object.OnRecycle();
     Adopt(owner, key, &PoolParent());
 }
@@ -102,7 +106,9 @@ void DestroyPoolObject(PoolObject& object, float time) {
     Timer::DelayCallBack(time, WhileAlive(&object, [&object] { DestroyPoolObject(object); }));
 }
 
-void PutPoolObject(const std::string& path) { DestroyPoolObject(CreatePoolObject(path)); }
+void PutPoolObject(const std::string& path) {
+    DestroyPoolObject(CreatePoolObject(path));
+}
 
 void CleanPoolByName_New(const std::string& key) {
     const auto entry = s_objectPool.extract(key);

@@ -21,7 +21,8 @@ void DestroyPoolObject(PoolObject& object);
 void DestroyPoolObject(PoolObject& object, float time);
 
 PoolObject& CreatePoolObject(const std::string& path, Object* parent = nullptr);
-void CreatePoolObjectAsync(const std::string& path, std::function<void(PoolObject&)> callback, Object* parent = nullptr);
+void CreatePoolObjectAsync(const std::string& path, std::function<void(PoolObject&)> callback,
+                           Object* parent = nullptr);
 /// Stocks the pool with one more object.
 void PutPoolObject(const std::string& path);
 /// Whether an object waits under the pool key.

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void PoolObject::Describe(Description<PoolObject>& d) { d.Field("SetActive", &PoolObject::SetActive); }
+void PoolObject::Describe(Description<PoolObject>& d) {
+    d.Field("SetActive", &PoolObject::SetActive);
+}
 
 } // namespace game

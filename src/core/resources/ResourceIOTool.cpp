@@ -50,8 +50,10 @@ bool ResourceIOTool::CreateFile(const std::string& path, std::string_view bytes)
 }
 
 void ResourceIOTool::DeleteFile(const std::string& path) {
-    if (Files::Exists(path)) Guarded("DeleteFile", [&] { Files::Remove(path); });
-    else Console::Info("File:[" + path + "] dont exists");
+    if (Files::Exists(path))
+        Guarded("DeleteFile", [&] { Files::Remove(path); });
+    else
+        Console::Info("File:[" + path + "] dont exists");
 }
 
 void ResourceIOTool::ResourceLoadAsync(const std::string& path, LoadCallBack callback) {

@@ -19,7 +19,10 @@ namespace ResourceManager {
 inline ResLoadLocation m_gameLoadType = ResLoadLocation::Resource;
 
 /// Null when there is no such resource.
-template <class T> std::shared_ptr<const T> Load(std::string_view path) { return Resources::Load<T>(path); }
+template <class T>
+std::shared_ptr<const T> Load(std::string_view path) {
+    return Resources::Load<T>(path);
+}
 /// The markup, picture or text at the path, whichever is there.
 Resource Load(const std::string& path);
 /// Throws when there is no such text.
