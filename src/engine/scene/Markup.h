@@ -104,8 +104,8 @@ struct MarkupNode {
 /// One ".xml" resource.
 struct Markup {
     MarkupNode root;
-    /// A piece with parameters that have no default can only be included.
-    bool needsParameters = false;
+    /// A file whose root has `params` is a piece: it is checked where it is included.
+    bool isPiece = false;
 
     static std::shared_ptr<Markup> Load(const std::string& path);
     /// Expands markup that is not in a file; `name` stands in complaints.
