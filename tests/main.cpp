@@ -14,7 +14,9 @@
 namespace {
 
 bool MatchesAny(const std::string& patterns, const std::string& name) {
-    return std::ranges::any_of(engine::Split(patterns, ':'), [&](const std::string& pattern) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; });
+    return std::ranges::any_of(engine::Split(patterns, ':'), [&](const std::string& pattern) {
+        return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+    });
 }
 
 std::vector<std::string> SelectedTests() {

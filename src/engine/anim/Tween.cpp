@@ -43,7 +43,8 @@ Tween& OneAxis(Object& object, Getter get, Setter set, Axis axis, float end, flo
         whole[index] = value;
         (object.*set)(whole);
     };
-    return Tweens::To(object, [=, &object] { return (object.*get)()[index]; }, write, end, seconds);
+    return Tweens::To(
+        object, [=, &object] { return (object.*get)()[index]; }, write, end, seconds);
 }
 
 Tween& Turn(Object& object, Getter get, Setter set, Vec3 end, float seconds) {
@@ -73,11 +74,27 @@ Tween& Tween::Start(Tracked& target, float seconds, std::function<Apply()> begin
     return tween;
 }
 
-Tween& Tween::SetEase(Ease ease) { m_ease = ease; return *this; }
-Tween& Tween::SetDelay(float seconds) { m_delay = seconds; return *this; }
-Tween& Tween::SetLoops(int passes, bool yoyo) { m_passes = passes; m_yoyo = yoyo; return *this; }
-Tween& Tween::IgnoreTimeScale() { m_unscaled = true; return *this; }
-Tween& Tween::OnComplete(std::function<void()> done) { m_done = std::move(done); return *this; }
+Tween& Tween::SetEase(Ease ease) {
+    m_ease = ease;
+    return *this;
+}
+Tween& Tween::SetDelay(float seconds) {
+    m_delay = seconds;
+    return *this;
+}
+Tween& Tween::SetLoops(int passes, bool yoyo) {
+    m_passes = passes;
+    m_yoyo = yoyo;
+    return *this;
+}
+Tween& Tween::IgnoreTimeScale() {
+    m_unscaled = true;
+    return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> done) {
+    m_done = std::move(done);
+    return *this;
+}
 
 void Tween::Advance() {
     const float delta = m_unscaled ? Time::UnscaledDelta() : Time::Delta();
@@ -111,17 +128,39 @@ void Tween::KillAll(const Tracked& target) {
 
 namespace Tweens {
 
-Tween& Move(Object& object, Vec3 end, float seconds) { return Whole(object, &Object::Position, &Object::SetPosition, end, seconds); }
-Tween& Move(Object& object, Axis axis, float end, float seconds) { return OneAxis(object, &Object::Position, &Object::SetPosition, axis, end, seconds); }
-Tween& LocalMove(Object& object, Vec3 end, float seconds) { return Whole(object, &Object::LocalPosition, &Object::SetLocalPosition, end, seconds); }
-Tween& LocalMove(Object& object, Axis axis, float end, float seconds) { return OneAxis(object, &Object::LocalPosition, &Object::SetLocalPosition, axis, end, seconds); }
-Tween& AnchoredMove(Object& object, Vec2 end, float seconds) { return Whole(object, &Object::Offset, &Object::SetOffset, {end, object.Offset().z}, seconds); }
-Tween& AnchoredMove(Object& object, Axis axis, float end, float seconds) { return OneAxis(object, &Object::Offset, &Object::SetOffset, axis, end, seconds); }
-Tween& Scale(Object& object, Vec3 end, float seconds) { return Whole(object, &Object::LocalScale, &Object::SetLocalScale, end, seconds); }
-Tween& Scale(Object& object, float end, float seconds) { return Scale(object, Vec3(end), seconds); }
-Tween& Scale(Object& object, Axis axis, float end, float seconds) { return OneAxis(object, &Object::LocalScale, &Object::SetLocalScale, axis, end, seconds); }
-Tween& Rotate(Object& object, Vec3 endDegrees, float seconds) { return Turn(object, &Object::Euler, &Object::SetEuler, endDegrees, seconds); }
-Tween& LocalRotate(Object& object, Vec3 endDegrees, float seconds) { return Turn(object, &Object::LocalEuler, &Object::SetLocalEuler, endDegrees, seconds); }
+Tween& Move(Object& object, Vec3 end, float seconds) {
+    return Whole(object, &Object::Position, &Object::SetPosition, end, seconds);
+}
+Tween& Move(Object& object, Axis axis, float end, float seconds) {
+    return OneAxis(object, &Object::Position, &Object::SetPosition, axis, end, seconds);
+}
+Tween& LocalMove(Object& object, Vec3 end, float seconds) {
+    return Whole(object, &Object::LocalPosition, &Object::SetLocalPosition, end, seconds);
+}
+Tween& LocalMove(Object& object, Axis axis, float end, float seconds) {
+    return OneAxis(object, &Object::LocalPosition, &Object::SetLocalPosition, axis, end, seconds);
+}
+Tween& AnchoredMove(Object& object, Vec2 end, float seconds) {
+    return Whole(object, &Object::Offset, &Object::SetOffset, {end, object.Offset().z}, seconds);
+}
+Tween& AnchoredMove(Object& object, Axis axis, float end, float seconds) {
+    return OneAxis(object, &Object::Offset, &Object::SetOffset, axis, end, seconds);
+}
+Tween& Scale(Object& object, Vec3 end, float seconds) {
+    return Whole(object, &Object::LocalScale, &Object::SetLocalScale, end, seconds);
+}
+Tween& Scale(Object& object, float end, float seconds) {
+    return Scale(object, Vec3(end), seconds);
+}
+Tween& Scale(Object& object, Axis axis, float end, float seconds) {
+    return OneAxis(object, &Object::LocalScale, &Object::SetLocalScale, axis, end, seconds);
+}
+Tween& Rotate(Object& object, Vec3 endDegrees, float seconds) {
+    return Turn(object, &Object::Euler, &Object::SetEuler, endDegrees, seconds);
+}
+Tween& LocalRotate(Object& object, Vec3 endDegrees, float seconds) {
+    return Turn(object, &Object::LocalEuler, &Object::SetLocalEuler, endDegrees, seconds);
+}
 
 Tween& LocalRotateBy(Object& object, Vec3 degrees, float seconds) {
     return Tween::Start(object, seconds, [=, &object]() -> Tween::Apply {

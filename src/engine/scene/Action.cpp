@@ -12,8 +12,14 @@ void Action::operator()(const std::string& value) const {
         if (call.target) Guarded(call.name, [&] { call.handler(*call.target, call.argument.value_or(value)); });
 }
 
-void Action::operator()(bool value) const { (*this)(fmt::to_string(value)); }
-void Action::operator()(int value) const { (*this)(fmt::to_string(value)); }
-void Action::operator()(float value) const { (*this)(fmt::to_string(value)); }
+void Action::operator()(bool value) const {
+    (*this)(fmt::to_string(value));
+}
+void Action::operator()(int value) const {
+    (*this)(fmt::to_string(value));
+}
+void Action::operator()(float value) const {
+    (*this)(fmt::to_string(value));
+}
 
 } // namespace engine

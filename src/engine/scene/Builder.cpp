@@ -24,13 +24,16 @@ struct MemberName {
 };
 
 /// A class's own members hide those of its bases, which were described first.
-template <class Member> const Member* FindMember(const std::vector<Member>& members, std::string_view name) {
+template <class Member>
+const Member* FindMember(const std::vector<Member>& members, std::string_view name) {
     for (auto member = members.rbegin(); member != members.rend(); ++member)
         if (member->name == name) return &*member;
     return nullptr;
 }
 
-bool IsComponentElement(const MarkupNode& node) { return std::isupper(static_cast<unsigned char>(node.tag.front())); }
+bool IsComponentElement(const MarkupNode& node) {
+    return std::isupper(static_cast<unsigned char>(node.tag.front()));
+}
 
 bool ReadContent(Component& component, const MarkupNode& node) {
     for (const auto& field : component.Type().fields) {
@@ -42,12 +45,18 @@ bool ReadContent(Component& component, const MarkupNode& node) {
 }
 
 bool SetObjectAttribute(Object& object, const MarkupNode& node, std::string_view name) {
-    if (name == "tag") object.SetTag(node.Require(name));
-    else if (name == "collisionLayer") object.SetLayer(node.Require<int>(name));
-    else if (name == "position") object.SetOffset(node.Require<Vec3>(name));
-    else if (name == "rotation") object.SetLocalEuler(node.Require<Vec3>(name));
-    else if (name == "scale") object.SetLocalScale(node.Require<Vec3>(name));
-    else return name == "name" || name == "class" || name == "active";
+    if (name == "tag")
+        object.SetTag(node.Require(name));
+    else if (name == "collisionLayer")
+        object.SetLayer(node.Require<int>(name));
+    else if (name == "position")
+        object.SetOffset(node.Require<Vec3>(name));
+    else if (name == "rotation")
+        object.SetLocalEuler(node.Require<Vec3>(name));
+    else if (name == "scale")
+        object.SetLocalScale(node.Require<Vec3>(name));
+    else
+        return name == "name" || name == "class" || name == "active";
     return true;
 }
 
@@ -89,7 +98,9 @@ void Builder::BuildScene(const MarkupNode& scene) {
     Lifecycle::Refresh(trees);
 }
 
-void Builder::Check(const MarkupNode& node) { Builder(nullptr, nullptr).Build(node); }
+void Builder::Check(const MarkupNode& node) {
+    Builder(nullptr, nullptr).Build(node);
+}
 
 Object& Builder::Build(const MarkupNode& node) {
     Fill(*m_root, node);
@@ -114,15 +125,18 @@ void Builder::Fill(Object& object, const MarkupNode& node) {
 
 void Builder::FillChildren(Object& object, const MarkupNode& node) {
     for (const MarkupNode& child : node.children) {
-        if (std::ranges::any_of(object.m_components, [&](const auto& own) { return ReadContent(*own, child); })) continue;
+        if (std::ranges::any_of(object.m_components, [&](const auto& own) { return ReadContent(*own, child); }))
+            continue;
         if (!IsComponentElement(child)) {
             Fill(Object::Create("", &object), child);
             continue;
         }
         Component& component = AddComponent(object, child.tag, child);
         for (const auto& [name, value] : child.attributes) {
-            if (name == "enabled") component.SetEnabled(child.Require<bool>(name));
-            else if (!SetField(component, name, child, value)) child.Fail(fmt::format("{} has no field \"{}\"", child.tag, name));
+            if (name == "enabled")
+                component.SetEnabled(child.Require<bool>(name));
+            else if (!SetField(component, name, child, value))
+                child.Fail(fmt::format("{} has no field \"{}\"", child.tag, name));
         }
         for (const MarkupNode& content : child.children)
             if (!ReadContent(component, content)) content.Fail(fmt::format("{} takes no <{}>", child.tag, content.tag));
@@ -147,8 +161,10 @@ void Builder::SetAttribute(Object& object, const MarkupNode& node, const MarkupN
 bool Builder::SetField(Component& component, std::string_view name, const MarkupNode& node, const std::string& text) {
     const auto* field = FindMember(component.Type().fields, name);
     if (!field || field->content) return false;
-    if (field->read) node.Blame(name, [&] { field->read(component, text); });
-    else m_links.push_back({&node, &text, &component.Owner(), &component, field});
+    if (field->read)
+        node.Blame(name, [&] { field->read(component, text); });
+    else
+        m_links.push_back({&node, &text, &component.Owner(), &component, field});
     return true;
 }
 
@@ -156,7 +172,8 @@ void Builder::Resolve(const Link& link) {
     if (!link.field) {
         for (const std::string& name : Words(*link.text)) BindToEnclosing(*link.object, name);
     } else if (link.field->bind) {
-        for (const std::string& name : Words(*link.text)) Bind(*link.component, *link.field, FindNamed(*link.object, name));
+        for (const std::string& name : Words(*link.text))
+            Bind(*link.component, *link.field, FindNamed(*link.object, name));
     } else {
         for (const std::string& call : Split(*link.text, ';'))
             if (!Trim(call).empty()) link.field->action(*link.component).Add(FindHandler(*link.object, Trim(call)));
@@ -204,7 +221,8 @@ Action::Call Builder::FindHandler(Object& from, std::string_view text) const {
     Object* at = name.owner.starts_with('#') ? &FindNamed(from, std::exchange(name.owner, {})) : &from;
     for (; at; at = Enclosing(*at))
         for (const auto& component : at->m_components)
-            if (const auto* handler = FindMember(component->Type().handlers, name.member); handler && name.Allows(*component))
+            if (const auto* handler = FindMember(component->Type().handlers, name.member);
+                handler && name.Allows(*component))
                 return {handler->name, component.get(), handler->call, argument};
     throw std::runtime_error("no enclosing component has this handler");
 }
@@ -225,7 +243,9 @@ Object& Instantiate(std::string_view path, Object* parent) {
     return Builder::BuildTemplate(Resources::Require<Markup>(path)->root, parent);
 }
 
-Object& Instantiate(const Object& original, Object* parent) { return Builder::BuildCopy(original, parent); }
+Object& Instantiate(const Object& original, Object* parent) {
+    return Builder::BuildCopy(original, parent);
+}
 
 void InstallScene() {
     RegisterElement("object", {});

@@ -28,18 +28,25 @@ private:
 
     double Sum() {
         for (double value = Product();;) {
-            if (Take('+')) value += Product();
-            else if (Take('-')) value -= Product();
-            else return value;
+            if (Take('+'))
+                value += Product();
+            else if (Take('-'))
+                value -= Product();
+            else
+                return value;
         }
     }
 
     double Product() {
         for (double value = Factor();;) {
-            if (Take('*')) value *= Factor();
-            else if (Take('/')) value /= Factor();
-            else if (Take('%')) value = std::fmod(value, Factor());
-            else return value;
+            if (Take('*'))
+                value *= Factor();
+            else if (Take('/'))
+                value /= Factor();
+            else if (Take('%'))
+                value = std::fmod(value, Factor());
+            else
+                return value;
         }
     }
 
@@ -81,7 +88,8 @@ std::string Substitute(std::string_view text, const Variables& variables) {
         if (close == text.npos) throw std::invalid_argument("\"}\" is missing");
         const std::string_view inside = text.substr(0, close);
         const auto variable = variables.find(inside);
-        result += variable != variables.end() ? variable->second : fmt::format("{:.7g}", Calculator(inside, variables).Result());
+        result += variable != variables.end() ? variable->second
+                                              : fmt::format("{:.7g}", Calculator(inside, variables).Result());
         text.remove_prefix(close + 1);
     }
     return result += text;

@@ -94,8 +94,10 @@ void Lifecycle::RunSteps(Component::Step step, void (Component::*method)()) {
     bool hasIdle = false;
     for (std::size_t i = 0, count = list.components.size(); i < count; ++i) {
         Component* component = list.components[i].Get();
-        if (!component || !component->m_running || component->m_unusedSteps & 1 << step) hasIdle = true;
-        else if (component->m_started) Guarded(component->ClassName(), [&] { (component->*method)(); });
+        if (!component || !component->m_running || component->m_unusedSteps & 1 << step)
+            hasIdle = true;
+        else if (component->m_started)
+            Guarded(component->ClassName(), [&] { (component->*method)(); });
     }
     if (!hasIdle) return;
     std::erase_if(list.components, [step](const Ref<Component>& component) {
@@ -116,16 +118,24 @@ void Lifecycle::Broadcast(const std::function<void(Component&)>& call) {
             Guarded(component->ClassName(), [&] { call(*component); });
 }
 
-void Lifecycle::DeliverFocus(bool focused) { Broadcast([=](Component& component) { component.OnFocus(focused); }); }
-void Lifecycle::DeliverPause(bool paused) { Broadcast([=](Component& component) { component.OnPause(paused); }); }
-void Lifecycle::DeliverQuit() { Broadcast([](Component& component) { component.OnQuit(); }); }
+void Lifecycle::DeliverFocus(bool focused) {
+    Broadcast([=](Component& component) { component.OnFocus(focused); });
+}
+void Lifecycle::DeliverPause(bool paused) {
+    Broadcast([=](Component& component) { component.OnPause(paused); });
+}
+void Lifecycle::DeliverQuit() {
+    Broadcast([](Component& component) { component.OnQuit(); });
+}
 
 void Lifecycle::Doom(Object& object, float delay) {
     if (delay <= 0) object.m_doomed = true;
     s_sentences.push_back({&object, Time::PreciseNow() + delay});
 }
 
-void Lifecycle::Doom(Component& component) { s_doomedComponents.emplace_back(&component); }
+void Lifecycle::Doom(Component& component) {
+    s_doomedComponents.emplace_back(&component);
+}
 
 void Lifecycle::Retire(Component& component) {
     component.m_enabled = false;

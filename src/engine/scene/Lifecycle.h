@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Takes components through their lives: coming alive, starting, stepping, and being destroyed. Only the engine calls it.
+/// Takes components through their lives: coming alive, starting, stepping, and being destroyed. Only the engine calls
+/// it.
 class Lifecycle {
 public:
     static void Adopt(Object& object, Component& component);

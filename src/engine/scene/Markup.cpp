@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 /// Fewer numbers than components repeat, if they divide evenly.
-template <class Vector> void ReadVector(std::string_view text, Vector& value) {
+template <class Vector>
+void ReadVector(std::string_view text, Vector& value) {
     const std::vector<std::string> words = Words(text);
     const int count = static_cast<int>(words.size());
     if (count == 0 || Vector::length() % count != 0)
@@ -16,13 +17,27 @@ template <class Vector> void ReadVector(std::string_view text, Vector& value) {
 
 } // namespace
 
-void ReadValue(std::string_view text, std::string& value) { value = text; }
-void ReadValue(std::string_view text, int& value) { value = Parse<int>(text); }
-void ReadValue(std::string_view text, float& value) { value = Parse<float>(text); }
-void ReadValue(std::string_view text, double& value) { value = Parse<double>(text); }
-void ReadValue(std::string_view text, Vec2& value) { ReadVector(text, value); }
-void ReadValue(std::string_view text, Vec3& value) { ReadVector(text, value); }
-void ReadValue(std::string_view text, Vec4& value) { ReadVector(text, value); }
+void ReadValue(std::string_view text, std::string& value) {
+    value = text;
+}
+void ReadValue(std::string_view text, int& value) {
+    value = Parse<int>(text);
+}
+void ReadValue(std::string_view text, float& value) {
+    value = Parse<float>(text);
+}
+void ReadValue(std::string_view text, double& value) {
+    value = Parse<double>(text);
+}
+void ReadValue(std::string_view text, Vec2& value) {
+    ReadVector(text, value);
+}
+void ReadValue(std::string_view text, Vec3& value) {
+    ReadVector(text, value);
+}
+void ReadValue(std::string_view text, Vec4& value) {
+    ReadVector(text, value);
+}
 
 void ReadValue(std::string_view text, bool& value) {
     value = text == "true" || text == "1";
@@ -49,7 +64,9 @@ bool NamesEnumerator(std::string_view text, std::string_view name) {
     return std::ranges::equal(ReplaceAll(text, "-", ""), name, {}, lower, lower);
 }
 
-void ThrowUnknownValue(std::string_view text) { throw std::invalid_argument(fmt::format("unknown value \"{}\"", text)); }
+void ThrowUnknownValue(std::string_view text) {
+    throw std::invalid_argument(fmt::format("unknown value \"{}\"", text));
+}
 
 std::vector<std::string> SplitList(std::string_view text) {
     if (text.find('|') == text.npos) return Words(text);
@@ -66,10 +83,13 @@ const std::string* MarkupNode::Find(std::string_view name) const {
 void MarkupNode::AllowOnly(std::string_view names) const {
     const std::vector<std::string> allowed = Words(names);
     for (const Attribute& attribute : attributes)
-        if (std::ranges::count(allowed, attribute.name) == 0) Fail(fmt::format("<{}> has no attribute \"{}\"", tag, attribute.name));
+        if (std::ranges::count(allowed, attribute.name) == 0)
+            Fail(fmt::format("<{}> has no attribute \"{}\"", tag, attribute.name));
 }
 
-void MarkupNode::Fail(std::string_view message) const { throw MarkupError(fmt::format("{}:{}: {}", file, line, message)); }
+void MarkupNode::Fail(std::string_view message) const {
+    throw MarkupError(fmt::format("{}:{}: {}", file, line, message));
+}
 
 void MarkupNode::Blame(std::string_view subject, const std::function<void()>& function) const {
     try {
@@ -83,7 +103,8 @@ void MarkupNode::Blame(std::string_view subject, const std::function<void()>& fu
 
 void Markup::AddCheck(std::string rootTag, std::function<void(const std::string&)> check) {
     Resources::AddFileCheck(".xml", [rootTag = std::move(rootTag), check = std::move(check)](const std::string& path) {
-        if (const auto markup = Resources::Require<Markup>(path); !markup->isPiece && markup->root.tag == rootTag) check(path);
+        if (const auto markup = Resources::Require<Markup>(path); !markup->isPiece && markup->root.tag == rootTag)
+            check(path);
     });
 }
 

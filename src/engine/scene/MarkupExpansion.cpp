@@ -18,7 +18,8 @@ int LineAt(std::string_view xml, std::ptrdiff_t offset) {
 }
 
 MarkupNode Convert(pugi::xml_node element, std::string_view xml, const std::string& file) {
-    MarkupNode node{element.name(), {}, {}, std::string(Trim(element.child_value())), file, LineAt(xml, element.offset_debug())};
+    MarkupNode node{
+        element.name(), {}, {}, std::string(Trim(element.child_value())), file, LineAt(xml, element.offset_debug())};
     for (const auto attribute : element.attributes()) node.attributes.push_back({attribute.name(), attribute.value()});
     for (const auto child : element.children())
         if (child.type() == pugi::node_element) node.children.push_back(Convert(child, xml, file));
@@ -51,8 +52,9 @@ struct StyleSheets {
         auto sheets = std::make_shared<StyleSheets>();
         for (const std::string& path : Resources::List(".xml", folder)) {
             for (const MarkupNode& node : Resources::Require<Source>(path)->root.children) {
-                const bool isNew = node.tag == "piece" ? sheets->pieces.emplace(node.Require("tag"), node.Require("path")).second
-                                                       : sheets->styles.emplace(node.Require("name"), node).second;
+                const bool isNew = node.tag == "piece"
+                                       ? sheets->pieces.emplace(node.Require("tag"), node.Require("path")).second
+                                       : sheets->styles.emplace(node.Require("name"), node).second;
                 if (!isNew) node.Fail("this is defined twice");
             }
         }
@@ -60,7 +62,9 @@ struct StyleSheets {
     }
 };
 
-const StyleSheets& Sheets() { return *Resources::Require<StyleSheets>("Styles"); }
+const StyleSheets& Sheets() {
+    return *Resources::Require<StyleSheets>("Styles");
+}
 
 struct Scope {
     Variables variables;
@@ -82,9 +86,12 @@ std::optional<std::string> TakeAttribute(MarkupNode& node, std::string_view name
 /// Classes and bindings add up; every other attribute is replaced.
 void Override(MarkupNode& node, const MarkupNode::Attribute& attribute) {
     const auto found = std::ranges::find(node.attributes, attribute.name, &MarkupNode::Attribute::name);
-    if (found == node.attributes.end()) node.attributes.push_back(attribute);
-    else if (attribute.name == "class" || attribute.name == "bind") found->value += " " + attribute.value;
-    else found->value = attribute.value;
+    if (found == node.attributes.end())
+        node.attributes.push_back(attribute);
+    else if (attribute.name == "class" || attribute.name == "bind")
+        found->value += " " + attribute.value;
+    else
+        found->value = attribute.value;
 }
 
 void ExpandChildren(const MarkupNode& source, const Scope& scope, Nodes& into) {
@@ -118,11 +125,13 @@ bool Holds(const MarkupNode& node, const std::string& condition, const Scope& sc
 /// The node with its styles and substitutions, and without its own children.
 MarkupNode Resolve(const MarkupNode& source, const Scope& scope) {
     MarkupNode node{source.tag, {}, {}, Substituted(source, source.text, scope), source.file, source.line};
-    if (const std::string* styles = source.Find("style")) ApplyStyles(node, Substituted(source, *styles, scope), scope.depth);
+    if (const std::string* styles = source.Find("style"))
+        ApplyStyles(node, Substituted(source, *styles, scope), scope.depth);
     for (const auto& [name, text] : source.attributes) {
         if (name == "style" || name == "params" || name == "if" || name == "unless") continue;
         // An empty parameter leaves its attribute out, which is how a piece offers an optional one.
-        if (std::string value = Substituted(source, text, scope); !value.empty() || text.empty()) Override(node, {name, std::move(value)});
+        if (std::string value = Substituted(source, text, scope); !value.empty() || text.empty())
+            Override(node, {name, std::move(value)});
     }
     return node;
 }
@@ -134,9 +143,12 @@ Variables TakeParameters(const MarkupNode& piece, MarkupNode& include) {
         const auto equals = declaration.find('=');
         const std::string name(Trim(declaration.substr(0, equals)));
         if (name.empty()) continue;
-        if (auto value = TakeAttribute(include, name)) variables[name] = std::move(*value);
-        else if (equals != declaration.npos) variables[name] = Substituted(piece, Trim(declaration.substr(equals + 1)), {variables});
-        else include.Fail(fmt::format("{} needs \"{}\"", piece.file, name));
+        if (auto value = TakeAttribute(include, name))
+            variables[name] = std::move(*value);
+        else if (equals != declaration.npos)
+            variables[name] = Substituted(piece, Trim(declaration.substr(equals + 1)), {variables});
+        else
+            include.Fail(fmt::format("{} needs \"{}\"", piece.file, name));
     }
     return variables;
 }
@@ -169,7 +181,8 @@ void ExpandRepeat(const MarkupNode& repeat, const MarkupNode& source, Scope scop
     repeat.AllowOnly("var index count from values");
     auto values = repeat.Get<std::vector<std::string>>("values", {});
     if (!repeat.Has("values"))
-        for (int i = 0; i < repeat.Require<int>("count"); ++i) values.push_back(std::to_string(repeat.Get("from", 0) + i));
+        for (int i = 0; i < repeat.Require<int>("count"); ++i)
+            values.push_back(std::to_string(repeat.Get("from", 0) + i));
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (const std::string* index = repeat.Find("index")) scope.variables[*index] = std::to_string(i);
         scope.variables[repeat.Get<std::string>("var", "i")] = values[i];
@@ -202,9 +215,8 @@ void Expand(const MarkupNode& source, Scope scope, Nodes& into) {
 std::shared_ptr<Markup> ExpandFile(const MarkupNode& root) {
     // Pieces, fragments and style sheets have a meaning only where they are used.
     const std::vector<std::string> parameters = Split(root.Get<std::string>("params", "="), ';');
-    const bool needsArguments = std::ranges::any_of(parameters, [](const std::string& text) {
-        return !Trim(text).empty() && text.find('=') == text.npos;
-    });
+    const bool needsArguments = std::ranges::any_of(
+        parameters, [](const std::string& text) { return !Trim(text).empty() && text.find('=') == text.npos; });
     if (needsArguments || root.tag == "fragment" || root.tag == "styles") return std::make_shared<Markup>(root, true);
 
     MarkupNode noArguments;
@@ -221,6 +233,8 @@ std::shared_ptr<Markup> Markup::Load(const std::string& path) {
     return source ? ExpandFile(source->root) : nullptr;
 }
 
-std::shared_ptr<Markup> Markup::FromText(std::string_view xml, const std::string& name) { return ExpandFile(ParseXml(xml, name)); }
+std::shared_ptr<Markup> Markup::FromText(std::string_view xml, const std::string& name) {
+    return ExpandFile(ParseXml(xml, name));
+}
 
 } // namespace engine

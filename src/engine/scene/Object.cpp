@@ -54,7 +54,9 @@ void Object::SetActive(bool active) {
     if (std::exchange(m_activeSelf, active) != active) Lifecycle::Refresh(std::array{this});
 }
 
-void Object::Destroy(float delay) { Lifecycle::Doom(*this, delay); }
+void Object::Destroy(float delay) {
+    Lifecycle::Doom(*this, delay);
+}
 
 void Object::DestroyChildren() {
     for (const auto& child : m_children) child->Destroy();
@@ -85,8 +87,12 @@ void Object::SetParent(Object* parent, bool keepWorldTransform) {
     Lifecycle::Refresh(std::array{this});
 }
 
-std::vector<Object*> Object::Children() const { return Snapshot(m_children); }
-std::vector<Object*> Object::TopLevel() { return Snapshot(ChildrenOf(nullptr)); }
+std::vector<Object*> Object::Children() const {
+    return Snapshot(m_children);
+}
+std::vector<Object*> Object::TopLevel() {
+    return Snapshot(ChildrenOf(nullptr));
+}
 
 int Object::SiblingIndex() const {
     const Siblings& siblings = ChildrenOf(m_parent);
@@ -101,9 +107,13 @@ void Object::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(ChildrenOf(m_parent).size())); }
+void Object::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(ChildrenOf(m_parent).size()));
+}
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+    return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor));
+}
 
 Object* Object::FindChild(std::string_view path) const {
     const auto slash = path.find('/');
@@ -125,16 +135,29 @@ Object* Object::Find(std::string_view path) {
     return nullptr;
 }
 
-std::string Object::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
+std::string Object::Path() const {
+    return m_parent ? m_parent->Path() + "/" + m_name : m_name;
+}
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position); }
-Quat Object::Rotation() const { return m_parent ? m_parent->Rotation() * m_rotation : m_rotation; }
-void Object::SetRotation(Quat rotation) { m_rotation = m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation; }
-Vec3 Object::WorldScale() const { return m_parent ? m_parent->WorldScale() * m_scale : m_scale; }
-Mat4 Object::WorldMatrix() const { return m_parent ? m_parent->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+}
+Quat Object::Rotation() const {
+    return m_parent ? m_parent->Rotation() * m_rotation : m_rotation;
+}
+void Object::SetRotation(Quat rotation) {
+    m_rotation = m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation;
+}
+Vec3 Object::WorldScale() const {
+    return m_parent ? m_parent->WorldScale() * m_scale : m_scale;
+}
+Mat4 Object::WorldMatrix() const {
+    return m_parent ? m_parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
 
 void Object::LookAt(Vec3 point) {
-    if (const Vec3 direction = Normalized(point - Position()); direction != Vec3(0)) SetRotation(LookRotation(direction));
+    if (const Vec3 direction = Normalized(point - Position()); direction != Vec3(0))
+        SetRotation(LookRotation(direction));
 }
 
 Vec3 Object::TransformPoint(Vec3 point) const {

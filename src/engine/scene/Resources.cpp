@@ -43,11 +43,17 @@ std::optional<fs::path> Locate(std::string_view file) {
 
 } // namespace
 
-std::string ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+std::string ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
-void AddFolder(std::string folder) { Roots().emplace(Roots().begin(), std::move(folder)); }
+void AddFolder(std::string folder) {
+    Roots().emplace(Roots().begin(), std::move(folder));
+}
 
-bool FileExists(std::string_view file) { return Locate(file).has_value(); }
+bool FileExists(std::string_view file) {
+    return Locate(file).has_value();
+}
 
 std::optional<std::string> ReadFile(std::string_view file) {
     const auto path = Locate(file);
@@ -63,7 +69,8 @@ std::vector<std::string> List(std::string_view extension, std::string_view folde
     std::error_code error;
     for (const fs::path& root : Roots())
         for (const auto& entry : fs::recursive_directory_iterator(root / folder, error))
-            if (entry.path().extension() == extension) paths.insert(entry.path().lexically_relative(root).replace_extension());
+            if (entry.path().extension() == extension)
+                paths.insert(entry.path().lexically_relative(root).replace_extension());
     return {paths.begin(), paths.end()};
 }
 
@@ -75,15 +82,21 @@ std::shared_ptr<const void> LoadCached(const std::type_info& type, std::string_v
     return resource;
 }
 
-void ThrowMissing(std::string_view path) { throw std::runtime_error(fmt::format("there is no resource \"{}\"", path)); }
+void ThrowMissing(std::string_view path) {
+    throw std::runtime_error(fmt::format("there is no resource \"{}\"", path));
+}
 
-void CallNextFrame(std::function<void()> call) { s_nextFrameCalls.push_back(std::move(call)); }
+void CallNextFrame(std::function<void()> call) {
+    s_nextFrameCalls.push_back(std::move(call));
+}
 
 void Advance() {
     for (const auto& call : std::exchange(s_nextFrameCalls, {})) Guarded("resource load", call);
 }
 
-void AddCheck(std::function<void()> check) { s_checks.push_back(std::move(check)); }
+void AddCheck(std::function<void()> check) {
+    s_checks.push_back(std::move(check));
+}
 
 void AddFileCheck(std::string extension, std::function<void(const std::string&)> check) {
     s_fileChecks.push_back({std::move(extension), std::move(check)});
@@ -95,12 +108,14 @@ std::vector<std::string> RunChecks() {
         try {
             check();
         } catch (const std::exception& error) {
-            complaints.insert(std::string_view(error.what()).starts_with(prefix) ? error.what() : prefix + " " + error.what());
+            complaints.insert(std::string_view(error.what()).starts_with(prefix) ? error.what()
+                                                                                 : prefix + " " + error.what());
         }
     };
     for (const auto& check : s_checks) run("", check);
     for (const FileCheck& file : s_fileChecks)
-        for (const std::string& path : List(file.extension)) run(path + file.extension + ":", [&] { file.check(path); });
+        for (const std::string& path : List(file.extension))
+            run(path + file.extension + ":", [&] { file.check(path); });
     return {complaints.begin(), complaints.end()};
 }
 

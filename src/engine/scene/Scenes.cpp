@@ -14,13 +14,19 @@ struct Request {
 std::optional<Request> s_request;
 std::string s_activeName;
 
-std::string PathOf(const std::string& name) { return "Scenes/" + name; }
+std::string PathOf(const std::string& name) {
+    return "Scenes/" + name;
+}
 
 } // namespace
 
-bool Exists(const std::string& name) { return Resources::FileExists(PathOf(name) + ".xml"); }
+bool Exists(const std::string& name) {
+    return Resources::FileExists(PathOf(name) + ".xml");
+}
 
-void Load(const std::string& name) { LoadAsync(name)->progress = SceneLoad::kReady; }
+void Load(const std::string& name) {
+    LoadAsync(name)->progress = SceneLoad::kReady;
+}
 
 std::shared_ptr<SceneLoad> LoadAsync(const std::string& name) {
     if (!Exists(name)) Resources::ThrowMissing(PathOf(name));
@@ -36,7 +42,9 @@ void LoadNow(const std::string& name) {
     Loaded()(s_activeName);
 }
 
-const std::string& ActiveName() { return s_activeName; }
+const std::string& ActiveName() {
+    return s_activeName;
+}
 
 Signal<const std::string&>& Loaded() {
     static Signal<const std::string&> signal;

@@ -51,7 +51,8 @@ void Resume(Task& task) {
     Guarded("routine", [&] { task.routine.await_resume(); });
 }
 
-template <class Predicate> void ResumeWhere(Predicate isDue) {
+template <class Predicate>
+void ResumeWhere(Predicate isDue) {
     for (std::size_t i = 0, count = s_tasks.size(); i < count; ++i)
         if (Task& task = *s_tasks[i]; !task.IsOver() && isDue(task)) Resume(task);
     std::erase_if(s_tasks, [](const auto& task) { return task->IsOver(); });
@@ -61,8 +62,10 @@ void MakeDueCalls() {
     for (std::size_t i = 0, count = s_calls.size(); i < count; ++i) {
         DelayedCall& delayed = *s_calls[i];
         if (!delayed.owner || Time::PreciseNow() + kTolerance < delayed.due) continue;
-        if (delayed.period > 0) delayed.due += delayed.period;
-        else delayed.owner = nullptr;
+        if (delayed.period > 0)
+            delayed.due += delayed.period;
+        else
+            delayed.owner = nullptr;
         Guarded(delayed.name, delayed.call);
     }
     std::erase_if(s_calls, [](const auto& delayed) { return !delayed->owner; });
@@ -79,7 +82,8 @@ void Wait::await_suspend(std::coroutine_handle<> waiting) const {
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {
     const auto start = routine.Handle();
-    Task& task = *s_tasks.emplace_back(std::make_unique<Task>(RoutineId{++s_lastId}, &owner, std::move(routine), start));
+    Task& task =
+        *s_tasks.emplace_back(std::make_unique<Task>(RoutineId{++s_lastId}, &owner, std::move(routine), start));
     task.stopped = !owner.Owner().IsActive();
     owner.m_hasRoutines = true;
     Resume(task);
@@ -101,21 +105,26 @@ void Scheduler::RunEndOfFrame() {
     ResumeWhere([](const Task& task) { return task.wait == Wait::Kind::EndOfFrame; });
 }
 
-RoutineId Component::StartRoutine(Routine routine) { return Scheduler::Start(*this, std::move(routine)); }
+RoutineId Component::StartRoutine(Routine routine) {
+    return Scheduler::Start(*this, std::move(routine));
+}
 
 void Component::StopRoutine(RoutineId id) {
     for (const auto& task : s_tasks)
         if (task->id == id) task->stopped = true;
 }
 
-void Component::StopAllRoutines() { Scheduler::StopAll(*this); }
+void Component::StopAllRoutines() {
+    Scheduler::StopAll(*this);
+}
 
 void Component::Invoke(std::string name, float delay, std::function<void()> call) {
     InvokeRepeating(std::move(name), delay, 0, std::move(call));
 }
 
 void Component::InvokeRepeating(std::string name, float delay, float period, std::function<void()> call) {
-    s_calls.push_back(std::make_unique<DelayedCall>(this, std::move(name), Time::PreciseNow() + delay, period, std::move(call)));
+    s_calls.push_back(
+        std::make_unique<DelayedCall>(this, std::move(name), Time::PreciseNow() + delay, period, std::move(call)));
 }
 
 void Component::CancelInvoke(std::string_view name) {
@@ -129,7 +138,8 @@ void Component::CancelAllInvokes() {
 }
 
 bool Component::IsInvoking(std::string_view name) const {
-    return std::ranges::any_of(s_calls, [&](const auto& delayed) { return delayed->owner == this && delayed->name == name; });
+    return std::ranges::any_of(s_calls,
+                               [&](const auto& delayed) { return delayed->owner == this && delayed->name == name; });
 }
 
 } // namespace engine

@@ -21,7 +21,9 @@ void Run(Phase phase) {
 
 } // namespace
 
-void AddSystem(Phase phase, std::function<void()> step) { s_systems[phase].push_back(std::move(step)); }
+void AddSystem(Phase phase, std::function<void()> step) {
+    s_systems[phase].push_back(std::move(step));
+}
 
 void RunFrame(float seconds) {
     Time::Advance(seconds);
@@ -49,9 +51,17 @@ void RunFrame(float seconds) {
     Run(Phase::EndOfFrame);
 }
 
-void DeliverFocus(bool focused) { Lifecycle::DeliverFocus(focused); }
-void DeliverPause(bool paused) { Lifecycle::DeliverPause(paused); }
-void DeliverQuit() { Lifecycle::DeliverQuit(); }
-void Clear() { Lifecycle::DestroyTopLevel(true); }
+void DeliverFocus(bool focused) {
+    Lifecycle::DeliverFocus(focused);
+}
+void DeliverPause(bool paused) {
+    Lifecycle::DeliverPause(paused);
+}
+void DeliverQuit() {
+    Lifecycle::DeliverQuit();
+}
+void Clear() {
+    Lifecycle::DestroyTopLevel(true);
+}
 
 } // namespace engine::World
