@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/gui/Install.h"
 #include "engine/platform/Install.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Builder.h"
@@ -17,6 +18,7 @@ void InstallEngine() {
     InstallPlatform();
     InstallScene();
     InstallPictures();
+    InstallGui();
     World::AddSystem(Phase::Update, Tween::AdvanceAll);
 }
 

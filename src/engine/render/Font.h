@@ -3,6 +3,7 @@
 // The game's two typefaces. A character that one lacks comes from the other, and from nowhere else. Measuring needs no
 // drawing context. Lengths are in ems: multiply them by the font size.
 
+#include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace gl {
 class Texture;
 }
 
-enum class FontFace { Body, Display };
+BOOST_DEFINE_ENUM_CLASS(FontFace, Body, Display)
 
 /// A white character in the atlas. Good until the end of the frame.
 struct Glyph {

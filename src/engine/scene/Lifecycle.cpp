@@ -34,6 +34,8 @@ void SortByOrder(Components& components) {
 void Lifecycle::Adopt(Object& object, Component& component) {
     component.m_owner = &object;
     component.m_type = &ComponentType::Of(typeid(component));
+    if (auto* anchor = dynamic_cast<Anchor*>(&component)) object.m_anchor = anchor;
+    NoteTreeChange();
 }
 
 void Lifecycle::Propagate(Object& object, Components& changed) {
@@ -45,6 +47,7 @@ void Lifecycle::Propagate(Object& object, Components& changed) {
 }
 
 void Lifecycle::Refresh(std::span<Object* const> trees) {
+    NoteTreeChange();
     Components changed;
     for (Object* tree : trees) Propagate(*tree, changed);
     SortByOrder(changed);
@@ -130,6 +133,7 @@ void Lifecycle::DeliverQuit() {
 
 void Lifecycle::Doom(Object& object, float delay) {
     if (delay <= 0) object.m_doomed = true;
+    NoteTreeChange();
     s_sentences.push_back({&object, Time::PreciseNow() + delay});
 }
 
@@ -184,6 +188,7 @@ void Lifecycle::DestroyDoomed() {
             if (!component) continue;
             Retire(*component);
             component->ExpireHandles();
+            if (dynamic_cast<Anchor*>(component)) component->Owner().m_anchor = nullptr;
             std::erase_if(component->Owner().m_components, [=](const auto& other) { return other.get() == component; });
         }
         DestroyNow(due);

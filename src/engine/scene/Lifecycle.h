@@ -15,6 +15,10 @@ public:
     static void Refresh(std::span<Object* const> trees);
     static void Refresh(Component& component);
 
+    /// Grows whenever an object gains a component, changes its place in the tree, is shown, hidden or doomed.
+    static unsigned long TreeVersion() { return s_treeVersion; }
+    static void NoteTreeChange() { ++s_treeVersion; }
+
     static void RunStarts();
     static void RunFixedSteps() { RunSteps(Component::kFixedStep, &Component::OnFixedStep); }
     static void RunFrameSteps() { RunSteps(Component::kFrame, &Component::OnFrame); }
@@ -37,6 +41,8 @@ private:
     static void Expire(Object& object);
     static void RunSteps(Component::Step step, void (Component::*method)());
     static void Broadcast(const std::function<void(Component&)>& call);
+
+    static inline unsigned long s_treeVersion = 0;
 };
 
 } // namespace engine

@@ -68,6 +68,7 @@ std::unique_ptr<Object> Object::Detach() {
     std::unique_ptr<Object> self = std::move(*place);
     siblings.erase(place);
     m_parent = nullptr;
+    Lifecycle::NoteTreeChange();
     return self;
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+// What is on the screen, for tools and tests. Hidden, faded-out, clipped-away and off-screen things are left out;
+// things that are merely covered are not, so ask `Pointer::PressTarget` whether a control can be reached.
+
+#include "engine/gui/Pointer.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct VisibleText {
+    Object* object;
+    std::string text; ///< Without tags.
+    Rect rect;        ///< Screen pixels from the bottom left corner.
+};
+
+struct VisibleControl {
+    Object* object;
+    std::string handler;            ///< The name that markup bound; empty without one.
+    std::vector<std::string> texts; ///< The visible texts inside it; the first is its caption.
+    Rect rect;                      ///< Its visible part, in screen pixels from the bottom left corner.
+};
+
+/// A control that can tell tools which handler it calls.
+class Inspectable {
+public:
+    virtual ~Inspectable() = default;
+    virtual std::string HandlerName() const = 0;
+};
+
+namespace Inspect {
+
+/// In drawing order.
+std::vector<VisibleText> Texts();
+/// Everything that listens for presses, in drawing order.
+std::vector<VisibleControl> Controls();
+
+} // namespace Inspect
+} // namespace engine
