@@ -4,6 +4,8 @@
 #include "engine/gui/Install.h"
 #include "engine/platform/Install.h"
 #include "engine/render/Renderer.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/World.h"
 
@@ -17,6 +19,8 @@ void InstallEngine() {
 
     InstallPlatform();
     InstallScene();
+    InstallPhysics();
+    InstallNavigation();
     InstallPictures();
     InstallGui();
     World::AddSystem(Phase::Update, Tween::AdvanceAll);

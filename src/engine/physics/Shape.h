@@ -1,0 +1,49 @@
+#pragma once
+
+// The one shape that physics knows: an upright box, turned about the vertical, with a skin of some radius all round.
+// A sphere is a point with a skin, a capsule an upright line with a skin, and a plain box has no skin.
+
+#include "engine/base/Math.h"
+
+#include <optional>
+
+namespace engine {
+
+/// A point seen from above, as (x, z), and back.
+inline Vec2 OnGround(Vec3 point) { return {point.x, point.z}; }
+inline Vec3 AtHeight(Vec2 ground, float y) { return {ground.x, y, ground.y}; }
+
+struct Shape {
+    Vec3 center{0};
+    /// Half the size of the box along its own axes.
+    Vec3 extents{0};
+    /// The box's own x axis on the ground, as a unit (x, z).
+    Vec2 axis{1, 0};
+    float radius = 0;
+
+    static Shape Sphere(Vec3 center, float radius) { return {.center = center, .radius = radius}; }
+
+    /// Whether the shape looks like a circle from above.
+    bool IsRound() const { return extents.x == 0 && extents.z == 0; }
+    /// The box's own z axis on the ground.
+    Vec2 CrossAxis() const { return {-axis.y, axis.x}; }
+    /// The radius of a circle on the ground that holds the whole shape.
+    float Reach() const { return IsRound() ? radius : radius + Length(Vec2(extents.x, extents.z)); }
+    /// The point of the box, without its skin, that is nearest to `point`.
+    Vec3 NearestCorePoint(Vec3 point) const;
+};
+
+struct ShapeHit {
+    /// How far the sphere's centre travelled.
+    float distance = 0;
+    /// Where the sphere touches the surface.
+    Vec3 point{0};
+};
+
+/// Shapes that only touch count as overlapping.
+bool Overlap(const Shape& a, const Shape& b);
+
+/// Moves a sphere along a unit direction until it touches the target. A target that it overlaps at the start is missed.
+std::optional<ShapeHit> CastSphere(Vec3 origin, float radius, Vec3 direction, float reach, const Shape& target);
+
+} // namespace engine
