@@ -2,10 +2,10 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/gui/Install.h"
-#include "engine/platform/Install.h"
-#include "engine/render/Renderer.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Install.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/World.h"
 

@@ -2,13 +2,14 @@
 
 #include "engine/base/Console.h"
 #include "engine/platform/Folders.h"
+#include "engine/scene/Resources.h"
 
 namespace game::PathTool {
 
 std::string GetPath(ResLoadLocation loadType) {
     switch (loadType) {
     case ResLoadLocation::Resource:
-    case ResLoadLocation::Streaming: return Folders::Program() + "!assets/";
+    case ResLoadLocation::Streaming: return Resources::ProgramFolder() + "!assets/";
     case ResLoadLocation::Persistent: return Folders::Data() + '/';
     case ResLoadLocation::Catch: return Folders::Cache() + '/';
     }

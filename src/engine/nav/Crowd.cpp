@@ -45,7 +45,9 @@ std::optional<int> Crowd::Add(const NavMesh::Spot& spot) {
     return body;
 }
 
-void Crowd::Remove(int body) { m_crowd->removeAgent(body); }
+void Crowd::Remove(int body) {
+    m_crowd->removeAgent(body);
+}
 
 void Crowd::Place(int body, const NavMesh::Spot& spot) {
     dtCrowdAgent& agent = *m_crowd->getEditableAgent(body);
@@ -62,7 +64,9 @@ void Crowd::Steer(int body, Vec3 velocity, float radius) {
     if (radius > 0) NudgeIfStacked(*m_crowd->getEditableAgent(body), body);
 }
 
-void Crowd::Advance(float seconds) { m_crowd->update(seconds, nullptr); }
+void Crowd::Advance(float seconds) {
+    m_crowd->update(seconds, nullptr);
+}
 
 NavMesh::Spot Crowd::SpotOf(int body) const {
     const dtCrowdAgent& agent = *m_crowd->getAgent(body);

@@ -36,11 +36,17 @@ Vec3 NavAgent::Destination() const {
     return m_destination ? NavWorld::Get().Mesh()->Nearest(*m_destination).position : Owner().Position();
 }
 
-Vec3 NavAgent::Velocity() const { return m_crowd ? m_crowd->VelocityOf(m_body) : Vec3(0); }
+Vec3 NavAgent::Velocity() const {
+    return m_crowd ? m_crowd->VelocityOf(m_body) : Vec3(0);
+}
 
-void NavAgent::OnEnable() { NavWorld::Get().Add(*this); }
+void NavAgent::OnEnable() {
+    NavWorld::Get().Add(*this);
+}
 
-void NavAgent::OnDisable() { NavWorld::Get().Remove(*this); }
+void NavAgent::OnDisable() {
+    NavWorld::Get().Remove(*this);
+}
 
 void NavAgent::Attach(Crowd& crowd, const NavMesh& mesh) {
     const NavMesh::Spot spot = mesh.Nearest(Owner().Position());

@@ -37,7 +37,9 @@ void NavWorld::Remove(NavAgent& agent) {
     std::erase(m_agents, &agent);
 }
 
-void NavWorld::Attach(NavAgent& agent) { agent.Attach(agent.m_isSolid ? *m_solid : *m_passing, *m_mesh); }
+void NavWorld::Attach(NavAgent& agent) {
+    agent.Attach(agent.m_isSolid ? *m_solid : *m_passing, *m_mesh);
+}
 
 void NavWorld::Step(float seconds) {
     if (!m_mesh || seconds <= 0) return;

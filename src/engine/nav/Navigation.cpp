@@ -28,7 +28,9 @@ NavLayout SceneLayout() {
 
 } // namespace
 
-void NavFloor::Describe(Description<NavFloor>& description) { description.Field("size", &NavFloor::size); }
+void NavFloor::Describe(Description<NavFloor>& description) {
+    description.Field("size", &NavFloor::size);
+}
 
 Rect NavFloor::Area() const {
     const Vec2 center = OnGround(Owner().Position());

@@ -14,7 +14,9 @@ constexpr int kCornersAhead = 4;
 /// A corner this near counts as passed if the next one is in sight, so that walkers do not stumble at bends.
 constexpr float kCornerCut = 0.6f;
 
-Vec3 ToVec3(const float* values) { return {values[0], values[1], values[2]}; }
+Vec3 ToVec3(const float* values) {
+    return {values[0], values[1], values[2]};
+}
 
 } // namespace
 

@@ -46,8 +46,12 @@ Shape Collider::WorldShape() const {
     return shape;
 }
 
-void Collider::OnEnable() { Colliders::All().Add(*this); }
+void Collider::OnEnable() {
+    Colliders::All().Add(*this);
+}
 
-void Collider::OnDisable() { Colliders::All().Remove(*this); }
+void Collider::OnDisable() {
+    Colliders::All().Remove(*this);
+}
 
 } // namespace engine

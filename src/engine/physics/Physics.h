@@ -11,7 +11,9 @@ namespace engine {
 
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = ~0u;
-constexpr LayerMask LayerBit(int layer) { return 1u << layer; }
+constexpr LayerMask LayerBit(int layer) {
+    return 1u << layer;
+}
 
 namespace Physics {
 

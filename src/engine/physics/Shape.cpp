@@ -8,7 +8,8 @@ constexpr float kCastTolerance = 1e-3f;
 
 /// Half the length of the box's shadow on a line of the ground.
 float HalfSpan(const Shape& box, Vec2 line) {
-    return box.extents.x * std::abs(glm::dot(box.axis, line)) + box.extents.z * std::abs(glm::dot(box.CrossAxis(), line));
+    return box.extents.x * std::abs(glm::dot(box.axis, line)) +
+           box.extents.z * std::abs(glm::dot(box.CrossAxis(), line));
 }
 
 /// The distance on the ground between two cores; for two boxes, the widest gap along one of their axes.
@@ -40,7 +41,8 @@ bool Overlap(const Shape& a, const Shape& b) {
 }
 
 std::optional<ShapeHit> CastSphere(Vec3 origin, float radius, Vec3 direction, float reach, const Shape& target) {
-    // The gap to a convex shape is convex along a line, so Newton's steps close in on the first touch and never pass it.
+    // The gap to a convex shape is convex along a line, so Newton's steps close in on the first touch and never pass
+    // it.
     float travelled = 0;
     for (int step = 0; step < kMostCastSteps && travelled <= reach; ++step) {
         const Vec3 center = origin + direction * travelled;

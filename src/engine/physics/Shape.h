@@ -10,8 +10,12 @@
 namespace engine {
 
 /// A point seen from above, as (x, z), and back.
-inline Vec2 OnGround(Vec3 point) { return {point.x, point.z}; }
-inline Vec3 AtHeight(Vec2 ground, float y) { return {ground.x, y, ground.y}; }
+inline Vec2 OnGround(Vec3 point) {
+    return {point.x, point.z};
+}
+inline Vec3 AtHeight(Vec2 ground, float y) {
+    return {ground.x, y, ground.y};
+}
 
 struct Shape {
     Vec3 center{0};

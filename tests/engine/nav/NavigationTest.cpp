@@ -37,7 +37,9 @@ NavAgent& AgentAt(Vec3 position) {
     return agent;
 }
 
-Vec3 PositionOf(const NavAgent& agent) { return agent.Owner().Position(); }
+Vec3 PositionOf(const NavAgent& agent) {
+    return agent.Owner().Position();
+}
 
 void Play(float seconds) {
     for (float time = 0; time < seconds; time += kFrame) World::RunFrame(kFrame);
