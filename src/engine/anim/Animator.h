@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Model;
 class PoseClip;
 struct PartPose;
 
@@ -39,10 +40,12 @@ private:
 
     void OnLateFrame() override;
     std::span<const PoseClip> Clips() const;
+    bool IsBusy() const;
+    void SampleClip(const Playing& playing, std::span<PartPose> parts) const;
     const PoseClip* FindClip(std::string_view name) const;
     void Enter(const PoseClip& clip);
 
-    mutable std::span<const PoseClip> m_clips;
+    Ref<Model> m_model;
     std::vector<const PoseClip*> m_triggers; ///< Oldest first.
     Playing m_current;
     Playing m_previous;

@@ -21,8 +21,8 @@ public:
     const std::vector<const EffectLayer*>& Layers() const { return m_layers; }
     /// Scaled seconds since the start.
     float Age() const;
-    /// Differs from one playing to the next.
-    unsigned Seed() const { return m_seed; }
+    /// Differs from one layer to the next, and from one playing to the next.
+    unsigned Seed(std::size_t layer) const;
 
 private:
     std::vector<const EffectLayer*> m_layers;

@@ -20,7 +20,7 @@ public:
     static void Describe(Description<Model>& description);
 
     const Mesh* GetMesh() const { return m_mesh.get(); }
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { m_mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
 
     /// Null until one is set.
     const Skin* GetSkin() const { return m_skin.get(); }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Full-screen passes over a camera's picture. A pass is a fragment shader that is given `v_uv` (0 to 1 across the
-// picture) and `v_ground` (the world x and z of the ground seen there) and writes `o_color`. One that samples
-// `u_source` replaces the picture; any other is blended over it by its alpha, which is much cheaper.
+// Full-screen passes over a camera's picture. A pass is a fragment shader that is given `vUv` (0 to 1 across the
+// picture) and `vGround` (the world x and z of the ground seen there) and writes `color`. One that samples
+// `uSource` replaces the picture; any other is blended over it by its alpha, which is much cheaper.
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"

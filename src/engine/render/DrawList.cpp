@@ -1,0 +1,68 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kShadowOrder = -1000;
+constexpr Color kShadowColor{0.1f, 0.07f, 0.16f, 0.3f};
+constexpr const char* kShadowPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+<circle cx="32" cy="32" r="31" fill="#fff" opacity=".3"/><circle cx="32" cy="32" r="29" fill="#fff" opacity=".5"/>
+<circle cx="32" cy="32" r="27" fill="#fff"/></svg>)";
+
+glm::u8vec4 Bytes(Color color) {
+    return glm::u8vec4(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.f, 1.f) * 255.f + 0.5f);
+}
+
+} // namespace
+
+void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look, std::span<const PartPose> poses) {
+    std::vector<MeshBatch>& batches = look.isGround ? m_ground : m_solids;
+    auto batch = std::find_if(batches.begin(), batches.end(), [&](const MeshBatch& other) { return other.mesh == &mesh; });
+    if (batch == batches.end()) batch = batches.insert(batch, {&mesh, {}});
+
+    const Skin& skin = look.skin ? *look.skin : mesh.OwnSkin();
+    batch->instances.push_back({static_cast<float>(m_matrices.size()), {glm::u8vec3(Bytes(skin.team)), look.skinnedMaterials},
+                                Bytes(skin.trim), Bytes(look.overlay)});
+
+    std::array<Mat4, Mesh::kMostParts> matrices;
+    if (!poses.empty()) mesh.PlaceParts(world, poses, matrices);
+    for (std::size_t part = 0; part < mesh.PartNames().size(); ++part)
+        m_matrices.emplace_back(glm::transpose(poses.empty() ? world : matrices[part]));
+}
+
+void DrawList::AddShadow(Vec3 center, float radius) {
+    if (radius <= 0) return;
+    static const Picture spot("shadow", kShadowPicture);
+    AppendQuad(Triangles({Plane::Ground, kShadowOrder, 0, &spot.Texture()}), PatchAt(m_view.toPixels, 0, center, Plane::Ground),
+               {-radius, -radius, 2 * radius, 2 * radius}, kShadowColor);
+}
+
+std::vector<Vertex2D>& DrawList::Triangles(const FlatStyle& style) {
+    for (FlatBatch& batch : m_flats)
+        if (batch.style == style) return batch.triangles;
+    return m_flats.emplace_back(FlatBatch{style, {}}).triangles;
+}
+
+void DrawList::Render() {
+    std::stable_sort(m_flats.begin(), m_flats.end(), [](const FlatBatch& a, const FlatBatch& b) {
+        return std::tie(a.style.order, a.style.layer) < std::tie(b.style.order, b.style.layer);
+    });
+    MeshPass::SetMatrices(m_matrices);
+    MeshPass::Draw(m_view, m_ground, false);
+    PaintFlats(true);
+    MeshPass::Draw(m_view, m_solids, true);
+    PaintFlats(false);
+}
+
+void DrawList::PaintFlats(bool onGround) const {
+    Painter painter(m_view.size);
+    for (const auto& [style, triangles] : m_flats)
+        if ((style.plane == Plane::Ground) == onGround)
+            painter.Draw(style.texture ? *style.texture : gl::WhiteTexture(), triangles, style.mode);
+}
+
+} // namespace engine

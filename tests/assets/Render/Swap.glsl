@@ -1,0 +1,2 @@
+uniform sampler2D uSource;
+void main() { color = texture(uSource, vUv).bgra; }

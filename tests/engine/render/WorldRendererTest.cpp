@@ -1,0 +1,208 @@
+#include "engine/anim/Animator.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Scenery.h"
+#include "engine/render/ScreenEffect.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Trail.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 100;
+constexpr int kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00, kPlain = 0xFFFFFF;
+
+void Play(int tenths) {
+    for (int frame = 0; frame < tenths; ++frame) World::RunFrame(0.1f);
+}
+
+class Stage : public testing::Test {
+protected:
+    Stage() { Device::SetScreenSize({kSide, kSide}); }
+
+    /// The colour drawn over a point of the ground, each channel rounded to none or full.
+    int Seen(float x, float z) const {
+        const Vec2 at = camera.WorldToViewport({x, 0, z});
+        const Color color = Renderer::Capture().At(static_cast<int>(at.x * kSide), static_cast<int>((1 - at.y) * kSide));
+        return (color.r > 0.5f ? kRed : 0) | (color.g > 0.5f ? kGreen : 0) | (color.b > 0.5f ? kBlue : 0);
+    }
+
+    Object& root = Instantiate("Render/Stage");
+    Camera& camera = *Camera::Main();
+    Model& model = root.FindChild("Figure")->Require<Model>();
+    Animator& animator = model.Owner().Require<Animator>();
+};
+
+TEST(Shapes, EnclosePositiveVolumeWithOutwardFaces) {
+    const std::pair<const char*, float> cases[] = {
+        {R"(<box size="1 2 3"/>)", 6},
+        {R"(<sphere radius="1" sides="64"/>)", 4 * kPi / 3},
+        {R"(<cone radius="1" height="3" sides="64"/>)", kPi},
+        {R"(<tube path="0 0 0 1, 0 -2 0 1" sides="64"/>)", 2 * kPi},
+        {R"(<plate points="0 0, 0 2, 1 2, 1 1, 2 1, 2 0" depth="2"/>)", 6},
+        {R"(<box size="1" at="2 0 0" mirror="true"/>)", 2},
+    };
+    for (const auto& [shape, expected] : cases) {
+        const Mesh mesh(Markup::FromText("<mesh>" + std::string(shape) + "</mesh>", "shape")->root);
+        const auto corner = [&](std::size_t i) { return mesh.Vertices().at(mesh.Indices().at(i)).position; };
+        float volume = 0;
+        for (std::size_t i = 0; i < mesh.Indices().size(); i += 3)
+            volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+        EXPECT_NEAR(volume, expected, 0.03f) << shape;
+    }
+}
+
+TEST(Shapes, RefuseBrokenMarkup) {
+    for (const std::string content : {R"(<blob/>)", R"(<box size="1" colour="#fff"/>)", R"(<lathe profile="1 0"/>)",
+                                      R"(<clip name="a"><track part="root" move="0, 1" times="0"/></clip>)"})
+        EXPECT_THROW(Mesh(Markup::FromText("<mesh>" + content + "</mesh>", "shape")->root), MarkupError) << content;
+}
+
+TEST(Skins, ComeFromTheListByFamilyAndNumber) {
+    const auto skin = [](const std::string& path) { return Resources::Load<Skin>("CharactersModeColor/" + path); };
+    ASSERT_TRUE(skin("archer/archer_13") && skin("diaochan/diaochan_qi_13"));
+    EXPECT_EQ(*skin("archer/archer_13"), *skin("diaochan/diaochan_qi_13"));
+    EXPECT_NE(*skin("archer/archer_1"), *skin("archer/archer_13"));
+    for (const char* missing : {"archer/archer_0", "archer/archer_14", "archer/bowman_1", "archer/archer"})
+        EXPECT_FALSE(skin(missing)) << missing;
+}
+
+TEST(Scenery, KeepsScatteredPropsApartAndOutOfTheHole) {
+    const Object& meadow = *Instantiate("Sample/Stage").FindChild("Meadow");
+    std::vector<Vec3> trees;
+    for (const Scenery::Prop& prop : meadow.Require<Scenery>().Props()) {
+        if (prop.mesh != Resources::Load<Mesh>("Models/Props/Tree")) continue;
+        const Vec3 at = prop.placement[3];
+        EXPECT_TRUE(std::abs(at.x) >= 6.5f || std::abs(at.z) >= 8);
+        for (const Vec3 other : trees) EXPECT_GE(Distance(at, other), 3);
+        trees.push_back(at);
+    }
+    EXPECT_GT(trees.size(), 10u);
+}
+
+TEST_F(Stage, TriggersWaitForAOneOffClipUnlessTheyInterrupt) {
+    animator.SetTrigger("run");
+    animator.SetTrigger("attack");
+    Play(1);
+    EXPECT_EQ(animator.State(), "run");
+    Play(1);
+    EXPECT_EQ(animator.State(), "attack");
+    Play(7);
+    EXPECT_EQ(animator.State(), "run") << "back to the last loop";
+
+    animator.SetTrigger("attack");
+    animator.SetTrigger("idle");
+    Time::SetScale(0);
+    Play(20);
+    EXPECT_EQ(animator.State(), "attack");
+    EXPECT_TRUE(animator.IsTriggerSet("idle"));
+
+    Time::SetScale(1);
+    animator.SetTrigger("death");
+    Play(1);
+    EXPECT_EQ(animator.State(), "death");
+    Play(20);
+    EXPECT_EQ(animator.State(), "death");
+    animator.Rebind();
+    EXPECT_EQ(animator.State(), "idle");
+    EXPECT_FALSE(animator.IsTriggerSet("idle"));
+}
+
+TEST_F(Stage, ClipsCrossFade) {
+    animator.SetTrigger("run");
+    Play(6);
+    std::array<PartPose, 3> poses;
+    animator.Sample(poses);
+    EXPECT_NEAR(poses[1].move.y, 2, 0.01f);
+    EXPECT_EQ(poses[2].move.y, 0);
+}
+
+TEST_F(Stage, DrawsGroundThenMarksThenFiguresThenSprites) {
+    EXPECT_EQ(Seen(4.6f, 0), 0);
+    EXPECT_EQ(Seen(0, -3), kGreen);
+    EXPECT_EQ(Seen(0, -1), kYellow);
+    EXPECT_EQ(Seen(0, 1), kPlain);
+    model.Owner().Add<Sprite>().color = Color::FromHex(kBlue);
+    EXPECT_EQ(Seen(0, 1), kBlue);
+    model.Owner().SetActive(false);
+    EXPECT_EQ(Seen(0, 1), kYellow);
+}
+
+TEST_F(Stage, SkinsDressChosenMaterialsAndOverlaysCoverAll) {
+    model.SetSkin(std::make_shared<Skin>(Color::FromHex(kBlue), kBlack), [](const std::string& name) { return name == "rider"; });
+    const auto flash = std::make_shared<Overlay>(*Resources::Require<Overlay>("Material/HittedMatEffect"));
+    model.AddOverlay(flash);
+    EXPECT_EQ(Seen(0, 1), kBlue);
+    EXPECT_EQ(Seen(-1, 1), kPlain);
+    flash->allPower = 0.9f;
+    flash->alphaPower = 2.5f;
+    EXPECT_EQ(Seen(0, 1), kRed);
+    EXPECT_EQ(Seen(-1, 1), kRed);
+}
+
+TEST_F(Stage, EffectsPlayAgainWheneverTheyBecomeActive) {
+    Object& flash = *root.FindChild("Flash");
+    for (int playing = 0; playing < 2; ++playing) {
+        flash.SetActive(true);
+        Play(2);
+        EXPECT_EQ(Seen(3, 0), kRed | kBlue);
+        Play(10);
+        EXPECT_EQ(Seen(3, 0), kGreen);
+        flash.SetActive(false);
+    }
+}
+
+TEST_F(Stage, TrailsFollowTheirObjectUntilCleared) {
+    Trail& trail = Object::Create("Shot").Add<Trail>();
+    trail.width = 2;
+    trail.color = trail.endColor = Color::FromHex(kBlue);
+    trail.Owner().SetPosition({-3, 0, -3});
+    Play(1);
+    trail.Owner().SetPosition({3, 0, -3});
+    EXPECT_EQ(Seen(1, -3), kBlue);
+    trail.Clear();
+    EXPECT_EQ(Seen(1, -3), kGreen);
+}
+
+TEST_F(Stage, ScreenEffectsRunInOrderAndKnowTheGround) {
+    struct Shade : ScreenEffect {
+        void Prepare(ScreenPass& pass) override { pass.SetGrid("uGrid", {2, 2}, std::array<std::uint8_t, 4>{0, 255, 0, 0}, false); }
+    };
+    camera.Owner().Add<Shade>().shader = Resources::Require<ScreenShader>("Render/Shade");
+    EXPECT_EQ(Seen(2, -2), kRed);
+    EXPECT_EQ(Seen(2, 2), kGreen);
+    EXPECT_EQ(Seen(-2, -2), kGreen);
+    for (const int expected : {kBlue, kRed, kBlue}) {
+        camera.Owner().Add<ScreenEffect>().shader = Resources::Require<ScreenShader>("Render/Swap");
+        EXPECT_EQ(Seen(2, -2), expected);
+    }
+}
+
+TEST_F(Stage, ACameraDrawsItsLayersIntoAPicture) {
+    Camera& portrait = Object::Create("Portrait").Add<Camera>();
+    portrait.target = std::make_shared<Picture>(glm::ivec2(32));
+    portrait.background = Color::FromHex(kRed);
+    portrait.cullingMask = 1 << 5;
+    portrait.orthographicSize = 2;
+    portrait.Owner().SetPosition({0, 0, -5});
+    model.Owner().SetLayer(5);
+    EXPECT_EQ(Camera::Main(), &camera);
+
+    Sprite& frame = Object::Create("Frame").Add<Sprite>();
+    frame.image = portrait.target;
+    frame.size = Vec2(8);
+    EXPECT_EQ(Seen(0, 0), kPlain);
+    EXPECT_EQ(Seen(0, 3), kRed);
+}
+
+} // namespace
+} // namespace engine
