@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Scenery.h"
 #include "engine/render/ScreenEffect.h"
-#include "engine/platform/Device.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 

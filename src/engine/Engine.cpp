@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Install.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/World.h"
 
@@ -22,6 +23,7 @@ void InstallEngine() {
     InstallPhysics();
     InstallNavigation();
     InstallPictures();
+    InstallWorldRenderer();
     InstallGui();
     World::AddSystem(Phase::Update, Tween::AdvanceAll);
 }

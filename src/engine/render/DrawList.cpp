@@ -21,12 +21,15 @@ glm::u8vec4 Bytes(Color color) {
 
 void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look, std::span<const PartPose> poses) {
     std::vector<MeshBatch>& batches = look.isGround ? m_ground : m_solids;
-    auto batch = std::find_if(batches.begin(), batches.end(), [&](const MeshBatch& other) { return other.mesh == &mesh; });
+    auto batch =
+        std::find_if(batches.begin(), batches.end(), [&](const MeshBatch& other) { return other.mesh == &mesh; });
     if (batch == batches.end()) batch = batches.insert(batch, {&mesh, {}});
 
     const Skin& skin = look.skin ? *look.skin : mesh.OwnSkin();
-    batch->instances.push_back({static_cast<float>(m_matrices.size()), {glm::u8vec3(Bytes(skin.team)), look.skinnedMaterials},
-                                Bytes(skin.trim), Bytes(look.overlay)});
+    batch->instances.push_back({static_cast<float>(m_matrices.size()),
+                                {glm::u8vec3(Bytes(skin.team)), look.skinnedMaterials},
+                                Bytes(skin.trim),
+                                Bytes(look.overlay)});
 
     std::array<Mat4, Mesh::kMostParts> matrices;
     if (!poses.empty()) mesh.PlaceParts(world, poses, matrices);
@@ -37,8 +40,9 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look
 void DrawList::AddShadow(Vec3 center, float radius) {
     if (radius <= 0) return;
     static const Picture spot("shadow", kShadowPicture);
-    AppendQuad(Triangles({Plane::Ground, kShadowOrder, 0, &spot.Texture()}), PatchAt(m_view.toPixels, 0, center, Plane::Ground),
-               {-radius, -radius, 2 * radius, 2 * radius}, kShadowColor);
+    AppendQuad(Triangles({Plane::Ground, kShadowOrder, 0, &spot.Texture()}),
+               PatchAt(m_view.toPixels, 0, center, Plane::Ground), {-radius, -radius, 2 * radius, 2 * radius},
+               kShadowColor);
 }
 
 std::vector<Vertex2D>& DrawList::Triangles(const FlatStyle& style) {

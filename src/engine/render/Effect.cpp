@@ -11,12 +11,14 @@ namespace engine {
 namespace {
 
 /// Meshes take the piece's colour where they are painted "team".
-void DrawMeshes(DrawList& list, const EffectLayer& layer, std::span<const EffectLayer::Piece> pieces, const Mat4& world) {
+void DrawMeshes(DrawList& list, const EffectLayer& layer, std::span<const EffectLayer::Piece> pieces,
+                const Mat4& world) {
     for (const EffectLayer::Piece& piece : pieces) {
         const Quat heading = layer.align ? LookRotation(piece.velocity) : kNoRotation;
         const Quat turn = heading * AngleAxis(piece.angle, layer.align ? kForward : kUp);
         const Skin skin{piece.color, piece.color};
-        list.AddMesh(*layer.mesh, world * Compose(piece.position, turn, piece.size * Vec3(1, layer.aspect, 1)), {&skin});
+        list.AddMesh(*layer.mesh, world * Compose(piece.position, turn, piece.size * Vec3(1, layer.aspect, 1)),
+                     {&skin});
     }
 }
 
@@ -64,7 +66,8 @@ void Effect::Draw(DrawList& list) const {
         if (layer.mesh) {
             DrawMeshes(list, layer, pieces, world);
         } else if (!pieces.empty()) {
-            const FlatStyle style{layer.plane, sortingOrder, static_cast<int>(index), &layer.Texture(pixelsPerUnit), layer.mode};
+            const FlatStyle style{layer.plane, sortingOrder, static_cast<int>(index), &layer.Texture(pixelsPerUnit),
+                                  layer.mode};
             layer.Append(list.Triangles(style), pieces, view.toPixels * world, pixelsPerUnit);
         }
     }

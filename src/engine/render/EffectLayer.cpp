@@ -30,24 +30,28 @@ Vec3 ScatterDirection(Vec3 direction, float spread, RandomStream& random, bool i
 } // namespace
 
 EffectLayer::EffectLayer(const MarkupNode& node)
-    : plane(node.Get("plane", Plane::Screen)), mode(node.Get("additive", false) ? PaintMode::Additive : PaintMode::Normal),
-      count(node.Get("count", 1)), delay(node.Get("delay", 0.f)), over(node.Get("over", 0.f)), loop(node.Get("loop", false)),
+    : plane(node.Get("plane", Plane::Screen)),
+      mode(node.Get("additive", false) ? PaintMode::Additive : PaintMode::Normal), count(node.Get("count", 1)),
+      delay(node.Get("delay", 0.f)), over(node.Get("over", 0.f)), loop(node.Get("loop", false)),
       even(node.Get("even", false)), align(node.Get("align", false)), life(node.Get("life", Vec2(1))),
       speed(node.Get("speed", Vec2(0))), outward(node.Get("outward", Vec2(0))), radius(node.Get("radius", Vec2(0))),
       angle(node.Get("angle", Vec2(0))), spin(node.Get("spin", Vec2(0))), at(node.Get("at", Vec3(0))),
       box(node.Get("box", Vec3(0))), direction(Normalized(node.Get("direction", kUp))), spread(node.Get("spread", 0.f)),
       orbit(node.Get("orbit", 0.f)), gravity(node.Get("gravity", 0.f)), drag(node.Get("drag", 0.f)),
       aspect(node.Get("aspect", 1.f)), vary(node.Get("vary", 0.f)), arc(node.Get("arc", 360.f)),
-      pivot(node.Get("pivot", Vec2(0.5f))), size(node.Get("size", Curve<float>{{1}})), width(node.Get("width", Curve<float>{})),
-      alpha(node.Get("alpha", Curve<float>{{1}})), color(node.Get("color", Curve<Color>{{kWhite}})) {
-    node.AllowOnly("image mesh plane additive count delay over loop even align life speed outward radius angle spin at box "
-                   "direction spread orbit gravity drag aspect vary arc pivot size width alpha color");
+      pivot(node.Get("pivot", Vec2(0.5f))), size(node.Get("size", Curve<float>{{1}})),
+      width(node.Get("width", Curve<float>{})), alpha(node.Get("alpha", Curve<float>{{1}})),
+      color(node.Get("color", Curve<Color>{{kWhite}})) {
+    node.AllowOnly(
+        "image mesh plane additive count delay over loop even align life speed outward radius angle spin at box "
+        "direction spread orbit gravity drag aspect vary arc pivot size width alpha color");
     if (node.tag == "particles") image = node.Require<std::shared_ptr<const Picture>>("image");
     if (node.tag == "meshes") mesh = node.Require<std::shared_ptr<const Mesh>>("mesh");
     if (count < 1 || life.x <= 0 || life.y < life.x) node.Fail("a layer needs a count and a life above 0");
 
     const float travel = (std::abs(speed.y) + std::abs(outward.y) + std::abs(gravity) * life.y / 2) * life.y;
-    reach = Length(at) + Length(box) + radius.y + travel + LargestSize() * (mesh ? mesh->Radius() : std::max(1.f, aspect));
+    reach =
+        Length(at) + Length(box) + radius.y + travel + LargestSize() * (mesh ? mesh->Radius() : std::max(1.f, aspect));
 }
 
 float EffectLayer::LargestSize() const {
@@ -74,7 +78,8 @@ std::vector<EffectLayer::Piece> EffectLayer::Pieces(const Moment& moment) const 
     return pieces;
 }
 
-EffectLayer::Piece EffectLayer::Launch(int index, float seconds, float lifetime, RandomStream& random, bool inInterface) const {
+EffectLayer::Piece EffectLayer::Launch(int index, float seconds, float lifetime, RandomStream& random,
+                                       bool inInterface) const {
     const float bearing = glm::radians((even ? 360.f * index / count : random.Range(0.f, 360.f)) + orbit * seconds);
     const Vec3 away = std::sin(bearing) * kRight + std::cos(bearing) * (inInterface ? kUp : kForward);
     const Vec3 inBox{random.Value(), random.Value(), random.Value()};
@@ -100,7 +105,8 @@ const gl::Texture& EffectLayer::Texture(float pixelsPerUnit) const {
     return TextureFor(image.get(), LargestSize() * pixelsPerUnit);
 }
 
-void EffectLayer::Append(std::vector<Vertex2D>& triangles, std::span<const Piece> pieces, const Mat4& toPixels, float pixelsPerUnit) const {
+void EffectLayer::Append(std::vector<Vertex2D>& triangles, std::span<const Piece> pieces, const Mat4& toPixels,
+                         float pixelsPerUnit) const {
     for (const Piece& piece : pieces) {
         Patch patch = PatchAt(toPixels, pixelsPerUnit, piece.position, plane);
         float turn = piece.angle;
@@ -122,8 +128,9 @@ void EffectLayer::Append(std::vector<Vertex2D>& triangles, std::span<const Piece
 void EffectLayer::AppendRing(std::vector<Vertex2D>& triangles, const Patch& patch, const Piece& piece) const {
     const float outer = piece.size / 2;
     const float inner = width.keys.empty() ? 0 : outer - width.At(piece.progress);
-    AppendBand(triangles, patch,
-               {inner, outer, piece.color * kWhite.WithAlpha(kRingInnerAlpha), piece.color, -arc / 2, arc / 2, arc < 360});
+    AppendBand(
+        triangles, patch,
+        {inner, outer, piece.color * kWhite.WithAlpha(kRingInnerAlpha), piece.color, -arc / 2, arc / 2, arc < 360});
 }
 
 } // namespace engine

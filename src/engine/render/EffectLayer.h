@@ -35,7 +35,8 @@ struct EffectLayer {
     /// The pieces that are alive.
     std::vector<Piece> Pieces(const Moment& moment) const;
     /// Adds the triangles of pictures or rings, for an effect whose space `toPixels` maps.
-    void Append(std::vector<Vertex2D>& triangles, std::span<const Piece> pieces, const Mat4& toPixels, float pixelsPerUnit) const;
+    void Append(std::vector<Vertex2D>& triangles, std::span<const Piece> pieces, const Mat4& toPixels,
+                float pixelsPerUnit) const;
     const gl::Texture& Texture(float pixelsPerUnit) const;
     bool IsOver(float age) const { return !loop && age > delay + over + life.y; }
 

@@ -15,14 +15,16 @@ constexpr int kFewestTaperedSteps = 8;
 void AppendBand(std::vector<Vertex2D>& triangles, const Patch& patch, const Band& band) {
     const float pixels = band.outerRadius * std::max(Length(patch.x), Length(patch.y));
     if (!(pixels > 0)) return;
-    const int steps = std::max(band.tapers ? kFewestTaperedSteps : 1,
-                               static_cast<int>(std::ceil(kSidesPerRootPixel * std::sqrt(pixels) * (band.to - band.from) / 360)));
+    const int steps =
+        std::max(band.tapers ? kFewestTaperedSteps : 1,
+                 static_cast<int>(std::ceil(kSidesPerRootPixel * std::sqrt(pixels) * (band.to - band.from) / 360)));
     Vertex2D lastInner, lastOuter;
     for (int step = 0; step <= steps; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(steps);
         const float angle = glm::radians(Mix(band.from, band.to, share));
         const Vec2 outwards(std::sin(angle), std::cos(angle));
-        const float innerRadius = Mix(band.outerRadius, std::max(band.innerRadius, 0.f), band.tapers ? std::sin(share * kPi) : 1);
+        const float innerRadius =
+            Mix(band.outerRadius, std::max(band.innerRadius, 0.f), band.tapers ? std::sin(share * kPi) : 1);
         const Vertex2D inner{patch.At(outwards * innerRadius), {}, band.innerColor};
         const Vertex2D outer{patch.At(outwards * band.outerRadius), {}, band.outerColor};
         if (step > 0) AppendQuad(triangles, {lastInner, lastOuter, outer, inner});

@@ -16,7 +16,8 @@ struct Band {
 };
 
 void AppendBand(std::vector<Vertex2D>& triangles, const Patch& patch, const Band& band);
-void AppendQuad(std::vector<Vertex2D>& triangles, const Patch& patch, const Rect& area, Color color, const Rect& uv = {0, 0, 1, 1});
+void AppendQuad(std::vector<Vertex2D>& triangles, const Patch& patch, const Rect& area, Color color,
+                const Rect& uv = {0, 0, 1, 1});
 
 /// The texture for showing a picture about that many pixels wide; plain white for none.
 const gl::Texture& TextureFor(const Picture* picture, float pixelWidth = 0);

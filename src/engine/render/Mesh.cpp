@@ -72,7 +72,8 @@ private:
     }
 
     void ReadCopy(const MarkupNode& node, Context context) {
-        if (node.tag != "group" && node.tag != "part") return AddSolid(BuildShape(node), context, Material(node, context));
+        if (node.tag != "group" && node.tag != "part")
+            return AddSolid(BuildShape(node), context, Material(node, context));
         node.AllowOnly("name pivot at turn scale mirror color shade glow material");
         if (node.tag == "part") context.part = AddPart(node, context);
         for (const MarkupNode& child : node.children) ReadElement(child, context);
@@ -107,14 +108,16 @@ private:
         for (Vec3& point : solid.points) {
             point = context.placement * Vec4(point, 1);
             m_mesh.m_radius = std::max(m_mesh.m_radius, Length(point));
-            vertices.push_back({point, {}, color, static_cast<std::uint8_t>(context.part), material, context.paint, context.glows});
+            vertices.push_back(
+                {point, {}, color, static_cast<std::uint8_t>(context.part), material, context.paint, context.glows});
         }
 
         std::vector<bool> carriesFace(solid.points.size());
         for (Solid::Face& face : solid.faces) {
             if (glm::determinant(context.placement) < 0) std::reverse(face.begin(), face.end());
             // Fan out from a corner that carries no other face's normal, or else from a copy of one.
-            const auto unused = std::find_if(face.begin(), face.end(), [&](int corner) { return !carriesFace[corner]; });
+            const auto unused =
+                std::find_if(face.begin(), face.end(), [&](int corner) { return !carriesFace[corner]; });
             std::rotate(face.begin(), unused, face.end());
             std::uint32_t hub = first + face.front();
             if (carriesFace[face.front()]) {

@@ -81,7 +81,8 @@ void MeshPass::SetMatrices(std::span<const PartMatrix> matrices) {
     BindMatrixTexture();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kMatricesPerRow * kTexelsPerMatrix, rows, 0, GL_RGBA, GL_FLOAT, padded.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kMatricesPerRow * kTexelsPerMatrix, rows, 0, GL_RGBA, GL_FLOAT,
+                 padded.data());
 }
 
 void MeshPass::Draw(const View& view, std::span<const MeshBatch> batches, bool solid) {

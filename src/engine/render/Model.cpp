@@ -15,7 +15,8 @@ constexpr float kPoseReach = 1.4f;
 
 void Model::Describe(Description<Model>& description) {
     description.Property("mesh", &Model::SetMesh);
-    description.Property("skin", [](Model& model, std::string_view path) { model.SetSkin(Resources::Require<Skin>(path)); });
+    description.Property("skin",
+                         [](Model& model, std::string_view path) { model.SetSkin(Resources::Require<Skin>(path)); });
 }
 
 void Model::OnAlive() {

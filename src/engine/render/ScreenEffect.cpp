@@ -46,10 +46,18 @@ ScreenPass::ScreenPass(const gl::Shader& program) : m_program(program) {}
 
 ScreenPass::~ScreenPass() = default;
 
-void ScreenPass::Set(const char* name, float value) const { m_program.Set(name, value); }
-void ScreenPass::Set(const char* name, Vec2 value) const { m_program.Set(name, value); }
-void ScreenPass::Set(const char* name, Vec4 value) const { m_program.Set(name, value); }
-void ScreenPass::Set(const char* name, Color value) const { m_program.Set(name, value); }
+void ScreenPass::Set(const char* name, float value) const {
+    m_program.Set(name, value);
+}
+void ScreenPass::Set(const char* name, Vec2 value) const {
+    m_program.Set(name, value);
+}
+void ScreenPass::Set(const char* name, Vec4 value) const {
+    m_program.Set(name, value);
+}
+void ScreenPass::Set(const char* name, Color value) const {
+    m_program.Set(name, value);
+}
 
 void ScreenPass::SetGrid(const char* name, glm::ivec2 size, std::span<const std::uint8_t> cells, bool smooth) {
     if (cells.size() != static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y))

@@ -108,7 +108,8 @@ Solid Sphere(const MarkupNode& node) {
 
 Solid Cylinder(const MarkupNode& node) {
     const auto radius = node.Require<float>("radius");
-    return Revolve(node, {{radius, 0}, {node.Get("top", node.tag == "cone" ? 0 : radius), node.Require<float>("height")}});
+    return Revolve(node,
+                   {{radius, 0}, {node.Get("top", node.tag == "cone" ? 0 : radius), node.Require<float>("height")}});
 }
 
 Solid Lathe(const MarkupNode& node) {

@@ -33,7 +33,8 @@ void Sprite::Draw(DrawList& list) const {
     const float uvEnd = slice / image->Size().x, end = std::min(uvEnd * naturalWidth, size.x / 2);
     const std::array xs{0.f, end, size.x - end, size.x}, us{0.f, uvEnd, 1 - uvEnd, 1.f};
     for (std::size_t i = 0; i + 1 < xs.size(); ++i)
-        AppendQuad(triangles, patch, {area.x + xs[i], area.y, xs[i + 1] - xs[i], size.y}, color, {us[i], 0, us[i + 1] - us[i], 1});
+        AppendQuad(triangles, patch, {area.x + xs[i], area.y, xs[i + 1] - xs[i], size.y}, color,
+                   {us[i], 0, us[i + 1] - us[i], 1});
 }
 
 } // namespace engine

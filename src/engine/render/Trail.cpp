@@ -43,7 +43,8 @@ void Trail::Draw(DrawList& list) const {
         const auto corner = [&](Vec2 at, float share, float sign) {
             return Vertex2D{at + side * sign * (1 - share), {}, Mix(color, endColor, share)};
         };
-        AppendQuad(triangles, {corner(near, nearShare, -1), corner(near, nearShare, 1), corner(far, farShare, 1), corner(far, farShare, -1)});
+        AppendQuad(triangles, {corner(near, nearShare, -1), corner(near, nearShare, 1), corner(far, farShare, 1),
+                               corner(far, farShare, -1)});
         near = far;
         nearShare = farShare;
     }

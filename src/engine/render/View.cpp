@@ -16,7 +16,8 @@ Patch Patch::Turned(float degrees) const {
     return {origin, x * cosine + y * sine, y * cosine - x * sine};
 }
 
-View::View(const Camera& camera, glm::ivec2 pixels) : size(pixels), pixelsPerUnit(size.y / 2 / camera.orthographicSize) {
+View::View(const Camera& camera, glm::ivec2 pixels)
+    : size(pixels), pixelsPerUnit(size.y / 2 / camera.orthographicSize) {
     const Mat4 toCamera = glm::inverse(Compose(camera.Owner().Position(), camera.Owner().Rotation(), Vec3(1)));
     toClip = glm::scale(Mat4(1), Vec3(2 * pixelsPerUnit / size, 1 / kDepthRange)) * toCamera;
     toPixels = Compose(Vec3(size / 2.f, 0), kNoRotation, Vec3(size / 2.f, 1)) * toClip;

@@ -100,7 +100,8 @@ void InstallWorldRenderer() {
 
     Markup::AddCheck("mesh", [](const std::string& path) { Resources::Require<Mesh>(path); });
     Markup::AddCheck("overlay", [](const std::string& path) { Resources::Require<Overlay>(path); });
-    Resources::AddFileCheck(".glsl", [](const std::string& path) { Resources::Require<ScreenShader>(path)->Program(); });
+    Resources::AddFileCheck(".glsl",
+                            [](const std::string& path) { Resources::Require<ScreenShader>(path)->Program(); });
 }
 
 } // namespace engine

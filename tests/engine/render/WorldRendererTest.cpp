@@ -32,7 +32,8 @@ protected:
     /// The colour drawn over a point of the ground, each channel rounded to none or full.
     int Seen(float x, float z) const {
         const Vec2 at = camera.WorldToViewport({x, 0, z});
-        const Color color = Renderer::Capture().At(static_cast<int>(at.x * kSide), static_cast<int>((1 - at.y) * kSide));
+        const Color color =
+            Renderer::Capture().At(static_cast<int>(at.x * kSide), static_cast<int>((1 - at.y) * kSide));
         return (color.r > 0.5f ? kRed : 0) | (color.g > 0.5f ? kGreen : 0) | (color.b > 0.5f ? kBlue : 0);
     }
 
@@ -138,7 +139,8 @@ TEST_F(Stage, DrawsGroundThenMarksThenFiguresThenSprites) {
 }
 
 TEST_F(Stage, SkinsDressChosenMaterialsAndOverlaysCoverAll) {
-    model.SetSkin(std::make_shared<Skin>(Color::FromHex(kBlue), kBlack), [](const std::string& name) { return name == "rider"; });
+    model.SetSkin(std::make_shared<Skin>(Color::FromHex(kBlue), kBlack),
+                  [](const std::string& name) { return name == "rider"; });
     const auto flash = std::make_shared<Overlay>(*Resources::Require<Overlay>("Material/HittedMatEffect"));
     model.AddOverlay(flash);
     EXPECT_EQ(Seen(0, 1), kBlue);
@@ -175,7 +177,9 @@ TEST_F(Stage, TrailsFollowTheirObjectUntilCleared) {
 
 TEST_F(Stage, ScreenEffectsRunInOrderAndKnowTheGround) {
     struct Shade : ScreenEffect {
-        void Prepare(ScreenPass& pass) override { pass.SetGrid("uGrid", {2, 2}, std::array<std::uint8_t, 4>{0, 255, 0, 0}, false); }
+        void Prepare(ScreenPass& pass) override {
+            pass.SetGrid("uGrid", {2, 2}, std::array<std::uint8_t, 4>{0, 255, 0, 0}, false);
+        }
     };
     camera.Owner().Add<Shade>().shader = Resources::Require<ScreenShader>("Render/Shade");
     EXPECT_EQ(Seen(2, -2), kRed);
