@@ -72,14 +72,15 @@ public:
 
 private:
     static AudioPlayManager& Service();
-    static void ApplyMusicVolume();
-    static void ApplySFXVolume();
 
     void OnAlive() override;
     void OnFrame() override;
 
     std::unique_ptr<Audio2DPlayer> a2DPlayer;
     std::unique_ptr<Audio3DPlayer> a3DPlayer;
+    float totleVolume = 1;
+    float musicVolume = 1;
+    float sfxVolume = 1;
     float runTimeCount = 0; ///< Real seconds until idle sources are next trimmed.
 };
 

@@ -1,0 +1,91 @@
+#include "core/audio/Audio3DPlayer.h"
+
+#include "engine/scene/Object.h"
+
+namespace game {
+
+void Audio3DPlayer::SetMusicVolume(float volume) {
+    AudioPlayerBase::SetMusicVolume(volume);
+    for (const auto& [owner, sources] : m_owners)
+        for (const auto& [channel, au] : sources.music) au->SetTotleVolume(volume);
+}
+
+void Audio3DPlayer::SetSFXVolume(float volume) {
+    AudioPlayerBase::SetSFXVolume(volume);
+    for (const auto& [owner, sources] : m_owners)
+        for (const Asset& au : sources.effects) au->SetTotleVolume(volume);
+}
+
+void Audio3DPlayer::PlayMusic(Object& owner, int channel, const ClipRequest& request, float fadeTime) {
+    PlayMusicControl(GetChannel(SourcesOf(owner).music, channel, owner), request, fadeTime);
+}
+
+void Audio3DPlayer::PauseMusic(Object& owner, int channel, bool isPause, float fadeTime) {
+    const Channels& music = SourcesOf(owner).music;
+    if (music.contains(channel)) PauseMusicControl(music.at(channel), isPause, fadeTime);
+}
+
+void Audio3DPlayer::PauseMusicAll(bool isPause, float fadeTime) {
+    for (const auto& [owner, sources] : m_owners)
+        for (const auto& [channel, au] : sources.music) PauseMusicControl(au, isPause, fadeTime);
+}
+
+void Audio3DPlayer::StopMusic(Object& owner, int channel, float fadeTime) {
+    const Channels& music = SourcesOf(owner).music;
+    if (music.contains(channel)) StopMusicControl(music.at(channel), fadeTime);
+}
+
+void Audio3DPlayer::StopMusicOneAll(Object& owner, float fadeTime) {
+    for (const auto& [channel, au] : SourcesOf(owner).music) StopMusicControl(au, fadeTime);
+}
+
+void Audio3DPlayer::StopMusicAll(float fadeTime) {
+    for (const auto& [owner, sources] : m_owners)
+        for (const auto& [channel, au] : sources.music) StopMusicControl(au, fadeTime);
+}
+
+void Audio3DPlayer::PlaySFX(Object& owner, const ClipRequest& request) {
+    Effects& effects = SourcesOf(owner).effects;
+    PlayClip(GetEmptyAudioAsset(effects, owner), request, false);
+    TrimIdle(effects);
+}
+
+void Audio3DPlayer::PlaySFX(Vec3 position, const ClipRequest& request) {
+    AudioSource::PlayAtPoint(GetAudioClip(request.name), position, sfxVolume * Clamp01(request.volumeScale),
+                             request.delay);
+}
+
+void Audio3DPlayer::PauseSFXAll(bool isPause) {
+    for (const auto& [owner, sources] : m_owners) PauseEffects(sources.effects, isPause);
+}
+
+void Audio3DPlayer::ReleaseMusicAll() {
+    for (auto& [owner, sources] : m_owners) sources.ReleaseMusic();
+}
+
+void Audio3DPlayer::ReleaseSFXAll() {
+    for (auto& [owner, sources] : m_owners) sources.ReleaseEffects();
+}
+
+void Audio3DPlayer::ClearDestroyObjectData() {
+    std::erase_if(m_owners, [](const auto& entry) { return !entry.second.owner; });
+}
+
+Audio3DPlayer::Sources& Audio3DPlayer::SourcesOf(Object& owner) {
+    Sources& sources = m_owners[&owner];
+    // A new object may have the address of one that is gone.
+    if (!sources.owner) sources = {&owner};
+    return sources;
+}
+
+void Audio3DPlayer::Sources::ReleaseMusic() {
+    for (const auto& [channel, au] : music) au->DestroySource();
+    music.clear();
+}
+
+void Audio3DPlayer::Sources::ReleaseEffects() {
+    for (const Asset& au : effects) au->DestroySource();
+    effects.clear();
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+// Plays positional music and effects, from sources on the objects that make the sound.
+
+#include "core/audio/AudioPlayerBase.h"
+
+namespace game {
+
+class Audio3DPlayer : public AudioPlayerBase {
+public:
+    Audio3DPlayer() : AudioPlayerBase(true) {}
+
+    void SetMusicVolume(float volume) override;
+    void SetSFXVolume(float volume) override;
+
+    void PlayMusic(Object& owner, int channel, const ClipRequest& request, float fadeTime);
+    void PauseMusic(Object& owner, int channel, bool isPause, float fadeTime);
+    void PauseMusicAll(bool isPause, float fadeTime);
+    void StopMusic(Object& owner, int channel, float fadeTime);
+    void StopMusicOneAll(Object& owner, float fadeTime);
+    void StopMusicAll(float fadeTime);
+
+    /// The repeat filter always applies.
+    void PlaySFX(Object& owner, const ClipRequest& request);
+    /// A one-off sound at a point.
+    void PlaySFX(Vec3 position, const ClipRequest& request);
+    void PauseSFXAll(bool isPause);
+
+    /// These destroy the sources kept for an owner, or for all.
+    void ReleaseMusic(Object& owner) { SourcesOf(owner).ReleaseMusic(); }
+    void ReleaseMusicAll();
+    void ReleaseSFX(Object& owner) { SourcesOf(owner).ReleaseEffects(); }
+    void ReleaseSFXAll();
+    /// Forgets the owners that have been destroyed.
+    void ClearDestroyObjectData();
+
+private:
+    struct Sources {
+        void ReleaseMusic();
+        void ReleaseEffects();
+
+        Ref<Object> owner;
+        Channels music;
+        Effects effects;
+    };
+
+    Sources& SourcesOf(Object& owner);
+
+    std::map<const Object*, Sources> m_owners;
+};
+
+} // namespace game
