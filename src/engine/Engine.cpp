@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/gui/Install.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -22,6 +23,7 @@ void InstallEngine() {
     InstallScene();
     InstallPhysics();
     InstallNavigation();
+    InstallAudio();
     InstallPictures();
     InstallWorldRenderer();
     InstallGui();

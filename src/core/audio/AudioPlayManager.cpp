@@ -48,9 +48,15 @@ void AudioPlayManager::OnFrame() {
     a3DPlayer->UpdateFade();
 }
 
-float AudioPlayManager::TotleVolume() { return Service().totleVolume; }
-float AudioPlayManager::MusicVolume() { return Service().musicVolume; }
-float AudioPlayManager::SFXVolume() { return Service().sfxVolume; }
+float AudioPlayManager::TotleVolume() {
+    return Service().totleVolume;
+}
+float AudioPlayManager::MusicVolume() {
+    return Service().musicVolume;
+}
+float AudioPlayManager::SFXVolume() {
+    return Service().sfxVolume;
+}
 
 void AudioPlayManager::SetTotleVolume(float volume) {
     Service().totleVolume = Clamp01(volume);
@@ -78,7 +84,9 @@ void AudioPlayManager::SaveVolume() {
     RecordManager::SaveRecord(kRecord, "SFXVolume", SFXVolume());
 }
 
-void AudioPlayManager::LoadMusic(const std::string& name) { AudioDevice::Prepare(AudioPlayerBase::GetAudioClip(name)); }
+void AudioPlayManager::LoadMusic(const std::string& name) {
+    AudioDevice::Prepare(AudioPlayerBase::GetAudioClip(name));
+}
 
 void AudioPlayManager::ClearAsset() {
     AudioPlayerBase::ClearClips();
@@ -86,41 +94,67 @@ void AudioPlayManager::ClearAsset() {
     Service().a3DPlayer->ClearDestroyObjectData();
 }
 
-void AudioPlayManager::PlayMusic2D(const std::string& name, int channel, float volumeScale, bool isLoop, float fadeTime, float delay) {
+void AudioPlayManager::PlayMusic2D(const std::string& name, int channel, float volumeScale, bool isLoop, float fadeTime,
+                                   float delay) {
     Service().a2DPlayer->PlayMusic(channel, {name, isLoop, volumeScale, delay}, fadeTime);
 }
 
-void AudioPlayManager::PauseMusic2D(int channel, bool isPause, float fadeTime) { Service().a2DPlayer->PauseMusic(channel, isPause, fadeTime); }
+void AudioPlayManager::PauseMusic2D(int channel, bool isPause, float fadeTime) {
+    Service().a2DPlayer->PauseMusic(channel, isPause, fadeTime);
+}
 
-void AudioPlayManager::PauseMusicAll2D(bool isPause, float fadeTime) { Service().a2DPlayer->PauseMusicAll(isPause, fadeTime); }
+void AudioPlayManager::PauseMusicAll2D(bool isPause, float fadeTime) {
+    Service().a2DPlayer->PauseMusicAll(isPause, fadeTime);
+}
 
-void AudioPlayManager::StopMusic2D(int channel, float fadeTime) { Service().a2DPlayer->StopMusic(channel, fadeTime); }
+void AudioPlayManager::StopMusic2D(int channel, float fadeTime) {
+    Service().a2DPlayer->StopMusic(channel, fadeTime);
+}
 
-void AudioPlayManager::StopMusicAll2D() { Service().a2DPlayer->StopMusicAll(kDefaultFade); }
+void AudioPlayManager::StopMusicAll2D() {
+    Service().a2DPlayer->StopMusicAll(kDefaultFade);
+}
 
 void AudioPlayManager::PlaySFX2D(const std::string& name, bool nowPlay, float volumeScale) {
     Service().a2DPlayer->PlaySFX({.name = name, .volumeScale = volumeScale}, nowPlay);
 }
 
-void AudioPlayManager::PauseSFXAll2D(bool isPause) { Service().a2DPlayer->PauseSFXAll(isPause); }
+void AudioPlayManager::PauseSFXAll2D(bool isPause) {
+    Service().a2DPlayer->PauseSFXAll(isPause);
+}
 
-void AudioPlayManager::PlayMusic3D(Object& owner, const std::string& name, int channel, float volumeScale, bool isLoop, float fadeTime, float delay) {
+void AudioPlayManager::PlayMusic3D(Object& owner, const std::string& name, int channel, float volumeScale, bool isLoop,
+                                   float fadeTime, float delay) {
     Service().a3DPlayer->PlayMusic(owner, channel, {name, isLoop, volumeScale, delay}, fadeTime);
 }
 
-void AudioPlayManager::PauseMusic3D(Object& owner, int channel, bool isPause, float fadeTime) { Service().a3DPlayer->PauseMusic(owner, channel, isPause, fadeTime); }
+void AudioPlayManager::PauseMusic3D(Object& owner, int channel, bool isPause, float fadeTime) {
+    Service().a3DPlayer->PauseMusic(owner, channel, isPause, fadeTime);
+}
 
-void AudioPlayManager::PauseMusicAll3D(bool isPause, float fadeTime) { Service().a3DPlayer->PauseMusicAll(isPause, fadeTime); }
+void AudioPlayManager::PauseMusicAll3D(bool isPause, float fadeTime) {
+    Service().a3DPlayer->PauseMusicAll(isPause, fadeTime);
+}
 
-void AudioPlayManager::StopMusic3D(Object& owner, int channel, float fadeTime) { Service().a3DPlayer->StopMusic(owner, channel, fadeTime); }
+void AudioPlayManager::StopMusic3D(Object& owner, int channel, float fadeTime) {
+    Service().a3DPlayer->StopMusic(owner, channel, fadeTime);
+}
 
-void AudioPlayManager::StopMusicOneAll3D(Object& owner) { Service().a3DPlayer->StopMusicOneAll(owner, kDefaultFade); }
+void AudioPlayManager::StopMusicOneAll3D(Object& owner) {
+    Service().a3DPlayer->StopMusicOneAll(owner, kDefaultFade);
+}
 
-void AudioPlayManager::StopMusicAll3D() { Service().a3DPlayer->StopMusicAll(kDefaultFade); }
+void AudioPlayManager::StopMusicAll3D() {
+    Service().a3DPlayer->StopMusicAll(kDefaultFade);
+}
 
-void AudioPlayManager::ReleaseMusic3D(Object& owner) { Service().a3DPlayer->ReleaseMusic(owner); }
+void AudioPlayManager::ReleaseMusic3D(Object& owner) {
+    Service().a3DPlayer->ReleaseMusic(owner);
+}
 
-void AudioPlayManager::ReleaseMusicAll3D() { Service().a3DPlayer->ReleaseMusicAll(); }
+void AudioPlayManager::ReleaseMusicAll3D() {
+    Service().a3DPlayer->ReleaseMusicAll();
+}
 
 void AudioPlayManager::PlaySFX3D(Object& owner, const std::string& name, float delay, float volumeScale) {
     Service().a3DPlayer->PlaySFX(owner, {.name = name, .volumeScale = volumeScale, .delay = delay});
@@ -130,10 +164,16 @@ void AudioPlayManager::PlaySFX3D(Vec3 position, const std::string& name, float d
     Service().a3DPlayer->PlaySFX(position, {.name = name, .volumeScale = volumeScale, .delay = delay});
 }
 
-void AudioPlayManager::PauseSFXAll3D(bool isPause) { Service().a3DPlayer->PauseSFXAll(isPause); }
+void AudioPlayManager::PauseSFXAll3D(bool isPause) {
+    Service().a3DPlayer->PauseSFXAll(isPause);
+}
 
-void AudioPlayManager::ReleaseSFX3D(Object& owner) { Service().a3DPlayer->ReleaseSFX(owner); }
+void AudioPlayManager::ReleaseSFX3D(Object& owner) {
+    Service().a3DPlayer->ReleaseSFX(owner);
+}
 
-void AudioPlayManager::ReleaseSFXAll3D() { Service().a3DPlayer->ReleaseSFXAll(); }
+void AudioPlayManager::ReleaseSFXAll3D() {
+    Service().a3DPlayer->ReleaseSFXAll();
+}
 
 } // namespace game

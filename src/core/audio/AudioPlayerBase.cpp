@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-constexpr int kRepeatWindow = 150;        ///< milliseconds
-constexpr float kMinDistance = 5;         ///< world units
+constexpr int kRepeatWindow = 150;         ///< milliseconds
+constexpr float kMinDistance = 5;          ///< world units
 constexpr float kShortestFade = 0.000001f; ///< seconds
 constexpr int kFewestSources = 5;
 constexpr int kMostSources = 100;
@@ -36,7 +36,9 @@ std::shared_ptr<const AudioClip> AudioPlayerBase::GetAudioClip(const std::string
     return s_clips[name] = clip;
 }
 
-void AudioPlayerBase::ClearClips() { s_clips.clear(); }
+void AudioPlayerBase::ClearClips() {
+    s_clips.clear();
+}
 
 int AudioPlayerBase::GetAudioNowTime() {
     const CalendarTime now = Clock::LocalNow();
@@ -79,8 +81,10 @@ void AudioPlayerBase::TrimIdle(Effects& effects) const {
 
 void AudioPlayerBase::PauseEffects(const Effects& effects, bool isPause) {
     for (const Asset& au : effects) {
-        if (isPause) au->Pause();
-        else if (au->playState == AudioPlayState::Pause) au->Play();
+        if (isPause)
+            au->Pause();
+        else if (au->playState == AudioPlayState::Pause)
+            au->Play();
     }
 }
 
@@ -144,7 +148,8 @@ void AudioPlayerBase::AddFade(const Asset& au, VolumeFadeType type, float fadeTi
     FinishFade(au);
     fadeData[au] = {.au = au,
                     .fadeType = type,
-                    .fadeState = type == VolumeFadeType::FadeIn ? VolumeFadeStateType::FadeIn : VolumeFadeStateType::FadeOut,
+                    .fadeState =
+                        type == VolumeFadeType::FadeIn ? VolumeFadeStateType::FadeIn : VolumeFadeStateType::FadeOut,
                     .fadeTime = std::max(fadeTime, kShortestFade),
                     .delayTime = delay,
                     .tempVolume = au->Volume(),

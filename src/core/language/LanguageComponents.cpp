@@ -6,7 +6,9 @@
 
 namespace game {
 
-void LanguageListener::Describe(Description<LanguageListener>& d) { d.Optional("m_text", &LanguageListener::m_text); }
+void LanguageListener::Describe(Description<LanguageListener>& d) {
+    d.Optional("m_text", &LanguageListener::m_text);
+}
 
 void LanguageListener::OnStart() {
     if (!m_text) m_text = Owner().Get<Text>();

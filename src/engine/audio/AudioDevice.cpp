@@ -60,7 +60,9 @@ ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
 
 } // namespace
 
-bool AudioDevice::Open() { return IsOpen() || Adopt(alcOpenDevice(nullptr), {}); }
+bool AudioDevice::Open() {
+    return IsOpen() || Adopt(alcOpenDevice(nullptr), {});
+}
 
 bool AudioDevice::OpenRecorder() {
     Close();
@@ -83,7 +85,9 @@ void AudioDevice::Close() {
     s_buffers.clear();
 }
 
-bool AudioDevice::IsOpen() { return s_context != nullptr; }
+bool AudioDevice::IsOpen() {
+    return s_context != nullptr;
+}
 
 void AudioDevice::Prepare(const std::shared_ptr<const AudioClip>& clip) {
     if (!IsOpen() || !clip || s_buffers.contains(clip)) return;
@@ -123,8 +127,10 @@ void Voice::Apply(const Settings& settings) {
     alSource3f(m_source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
     alSourcei(m_source, AL_LOOPING, settings.isLoop);
     if (std::exchange(m_isPaused, settings.isPaused) == settings.isPaused) return;
-    if (settings.isPaused) alSourcePause(m_source);
-    else if (!HasEnded()) alSourcePlay(m_source);
+    if (settings.isPaused)
+        alSourcePause(m_source);
+    else if (!HasEnded())
+        alSourcePlay(m_source);
 }
 
 bool Voice::HasEnded() const {

@@ -15,10 +15,18 @@ constexpr float kSilence = 0.001f;
 /// Even a struck note takes this long to rise, so that it does not click.
 constexpr float kShortestAttack = 0.001f;
 
-std::size_t Count(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
-float TimeOf(std::size_t sample) { return static_cast<float>(sample) / kRate; }
-float LossPerSample(float decay) { return std::pow(kSilence, 1 / (decay * kRate)); }
-float Hiss(RandomStream& random) { return random.Range(-1.f, 1.f); }
+std::size_t Count(float seconds) {
+    return static_cast<std::size_t>(seconds * kRate);
+}
+float TimeOf(std::size_t sample) {
+    return static_cast<float>(sample) / kRate;
+}
+float LossPerSample(float decay) {
+    return std::pow(kSilence, 1 / (decay * kRate));
+}
+float Hiss(RandomStream& random) {
+    return random.Range(-1.f, 1.f);
+}
 
 float PitchAt(const Note& note, float time) {
     if (note.endPitch == note.pitch) return note.pitch;
@@ -162,15 +170,30 @@ Samples Rush(const Note& note, RandomStream& random) {
 
 constexpr float kFlute[] = {0.55f, 0.2f, 0.12f, 0.04f, 0.025f};
 constexpr float kHorn[] = {0.3f, 0.3f, 0.24f, 0.17f, 0.11f, 0.07f, 0.04f, 0.02f};
-constexpr Mode kDrum[] = {{1, 1, 1}, {1.59f, 0.45f, 0.5f}, {2.14f, 0.35f, 0.35f}, {2.65f, 0.25f, 0.25f}, {3.6f, 0.15f, 0.15f}};
-constexpr Mode kChime[] = {{1, 0.6f, 1}, {1.003f, 0.2f, 0.9f}, {2, 0.18f, 0.6f}, {2.76f, 0.2f, 0.4f}, {5.4f, 0.09f, 0.2f}};
-constexpr Mode kBlade[] = {{1, 0.4f, 1}, {1.47f, 0.35f, 0.8f}, {2.09f, 0.3f, 0.7f}, {2.56f, 0.22f, 0.55f}, {3.39f, 0.16f, 0.4f}, {4.7f, 0.1f, 0.3f}};
+constexpr Mode kDrum[] = {
+    {1, 1, 1}, {1.59f, 0.45f, 0.5f}, {2.14f, 0.35f, 0.35f}, {2.65f, 0.25f, 0.25f}, {3.6f, 0.15f, 0.15f}};
+constexpr Mode kChime[] = {
+    {1, 0.6f, 1}, {1.003f, 0.2f, 0.9f}, {2, 0.18f, 0.6f}, {2.76f, 0.2f, 0.4f}, {5.4f, 0.09f, 0.2f}};
+constexpr Mode kBlade[] = {{1, 0.4f, 1},          {1.47f, 0.35f, 0.8f}, {2.09f, 0.3f, 0.7f},
+                           {2.56f, 0.22f, 0.55f}, {3.39f, 0.16f, 0.4f}, {4.7f, 0.1f, 0.3f}};
 constexpr Mode kWood[] = {{1, 1, 1}, {1.58f, 0.25f, 0.5f}, {2.57f, 0.3f, 0.35f}, {4.1f, 0.12f, 0.2f}};
 constexpr Mode kGong[] = {
-    {1, 0.5f, 1}, {1.012f, 0.2f, 1}, {1.52f, 0.25f, 0.9f}, {2.01f, 0.28f, 0.85f}, {2.44f, 0.22f, 0.8f, 0.02f},
-    {2.98f, 0.2f, 0.8f, 0.04f}, {3.47f, 0.17f, 0.7f, 0.06f}, {4.13f, 0.16f, 0.7f, 0.09f}, {4.71f, 0.14f, 0.65f, 0.12f},
-    {5.43f, 0.13f, 0.6f, 0.14f}, {6.37f, 0.12f, 0.6f, 0.16f}, {7.61f, 0.1f, 0.55f, 0.18f}, {9.2f, 0.09f, 0.5f, 0.2f},
-    {11.3f, 0.07f, 0.5f, 0.22f}, {13.9f, 0.05f, 0.45f, 0.24f}, {17.2f, 0.04f, 0.4f, 0.25f},
+    {1, 0.5f, 1},
+    {1.012f, 0.2f, 1},
+    {1.52f, 0.25f, 0.9f},
+    {2.01f, 0.28f, 0.85f},
+    {2.44f, 0.22f, 0.8f, 0.02f},
+    {2.98f, 0.2f, 0.8f, 0.04f},
+    {3.47f, 0.17f, 0.7f, 0.06f},
+    {4.13f, 0.16f, 0.7f, 0.09f},
+    {4.71f, 0.14f, 0.65f, 0.12f},
+    {5.43f, 0.13f, 0.6f, 0.14f},
+    {6.37f, 0.12f, 0.6f, 0.16f},
+    {7.61f, 0.1f, 0.55f, 0.18f},
+    {9.2f, 0.09f, 0.5f, 0.2f},
+    {11.3f, 0.07f, 0.5f, 0.22f},
+    {13.9f, 0.05f, 0.45f, 0.24f},
+    {17.2f, 0.04f, 0.4f, 0.25f},
 };
 
 Samples Voice(const Note& note, RandomStream& random) {

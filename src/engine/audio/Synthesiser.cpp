@@ -92,8 +92,10 @@ Waveform Synthesise(const Score& score) {
     for (std::size_t side = 0; side < channels.size(); ++side) {
         constexpr std::size_t kEarSpread = 29;
         if (score.reverb > 0) AddRoom(channels[side], score.reverb, side * kEarSpread);
-        if (score.isLoop) WrapTail(channels[side], frames);
-        else FadeOut(channels[side]);
+        if (score.isLoop)
+            WrapTail(channels[side], frames);
+        else
+            FadeOut(channels[side]);
     }
 
     const float scale = Level(channels, score.loudness) * INT16_MAX;

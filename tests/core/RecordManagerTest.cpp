@@ -1,0 +1,193 @@
+#include "core/persistence/RecordManager.h"
+
+#include "core/CoreFixture.h"
+#include "core/persistence/RecordTable.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace {
+bool s_renameFails = false;
+}
+
+// Stands in for the C library's, because no state of a folder makes the rename alone fail.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (!s_renameFails) return renameat(AT_FDCWD, from, AT_FDCWD, to);
+    errno = EIO;
+    return -1;
+}
+
+namespace game {
+namespace {
+
+using namespace RecordManager;
+namespace fs = std::filesystem;
+
+BOOST_DEFINE_ENUM_CLASS(Hero, DW, LB)
+
+class Records : public CoreFixture {
+protected:
+    static std::string Path(const std::string& name) { return Folders::Data() + "/Record/" + name + ".json"; }
+    static std::string Text(const std::string& name) { return Files::Read(Path(name)).value_or("missing"); }
+    static std::string Member(const std::string& key, int value) {
+        return fmt::format(R"("{}":"{{\"m_type\":2,\"m_content\":\"{}\",\"m_enumType\":\"\"}}")", key, value);
+    }
+};
+
+TEST_F(Records, FilesKeepTheirExactTextAndKeyOrder) {
+    EXPECT_EQ(GetIntRecord("GameSettingData", "absent", 7), 7);
+    EXPECT_EQ(Text("GameSettingData"), "missing");
+    SaveRecord("GameSettingData", "TotleVolume", 0.f);
+    SaveRecord("GameSettingData", "MusicVolume", 0.5f);
+    SaveRecord("GameSettingData", "SFXVolume", 0.8f);
+    SaveRecord("GameSettingData", "TotleVolume", 1.f);
+    EXPECT_EQ(Text("GameSettingData"),
+              R"({"TotleVolume":"{\"m_type\":3,\"m_content\":\"1\",\"m_enumType\":\"\"}",)"
+              R"("MusicVolume":"{\"m_type\":3,\"m_content\":\"0.5\",\"m_enumType\":\"\"}",)"
+              R"("SFXVolume":"{\"m_type\":3,\"m_content\":\"0.8\",\"m_enumType\":\"\"}"})");
+
+    using Inventory = OrderedMap<int, OrderedMap<std::string, int>>;
+    const Inventory inventory{{3, {{"num", 1}, {"state", -1}, {"reserved", 0}}}, {12, {{"num", 2}, {"state", 1}, {"reserved", 0}}}};
+    SaveRecord("Equipment", "UserEquip", inventory);
+    SaveRecord("Equipment", "UserEquip_1", 12);
+    EXPECT_EQ(Text("Equipment"),
+              R"({"UserEquip":"{\"m_type\":0,\"m_content\":\"{\\\"3\\\":{\\\"num\\\":1,\\\"state\\\":-1,)"
+              R"(\\\"reserved\\\":0},\\\"12\\\":{\\\"num\\\":2,\\\"state\\\":1,\\\"reserved\\\":0}}\",)"
+              R"(\"m_enumType\":\"\"}",)" + Member("UserEquip_1", 12) + "}");
+    EXPECT_EQ(GetTRecord("Equipment", "UserEquip", Inventory()), inventory);
+}
+
+TEST_F(Records, EveryKindOfValueReadsBackAndTheWrongKindThrows) {
+    const std::string awkward = "\"\\\n/我😀";
+    SaveRecord("R", awkward, awkward);
+    SaveRecord("R", "literal", "text");
+    SaveRecord("R", "flag", true);
+    SaveRecord("R", "hero", Hero::LB);
+    SaveRecord("R", "gold", 1e15);
+    SaveRecord("R", "time", std::int64_t{1'800'000'000});
+
+    EXPECT_THAT(Text("R"), testing::StartsWith(R"({"\"\\\n/\u6211\ud83d\ude00":)"));
+    EXPECT_EQ(GetStringRecord("R", awkward, ""), awkward);
+    EXPECT_EQ(GetStringRecord("R", "literal", ""), "text");
+    EXPECT_EQ(GetStringRecord("R", "flag", ""), "True");
+    EXPECT_EQ(GetStringRecord("R", "hero", ""), "\"LB\"");
+    EXPECT_EQ(GetTRecord("R", "hero", Hero::DW), Hero::LB);
+    EXPECT_EQ(GetTRecord("R", "gold", 0.0), 1e15);
+    EXPECT_EQ(GetIntRecord("R", "time", 0), 1'800'000'000);
+    EXPECT_ANY_THROW(GetIntRecord("R", "flag", 0));
+    EXPECT_ANY_THROW(GetTRecord("R", "gold", 0));
+    EXPECT_ANY_THROW(GetTRecord("R", "hero", std::vector<int>()));
+    EXPECT_ANY_THROW(SaveRecord("../R", "key", 1));
+    EXPECT_ANY_THROW(GetIntRecord(std::string("R\0x", 3), "key", 1));
+}
+
+TEST_F(Records, TheCacheHoldsUntilTheNextSave) {
+    Files::Write(Path("R"), "\xEF\xBB\xBF{" + Member("a", 1) + "}");
+    EXPECT_EQ(GetIntRecord("R", "a", 0), 1);
+    Files::Write(Path("R"), "{" + Member("a", 2) + "}");
+    EXPECT_EQ(GetIntRecord("R", "a", 0), 1);
+
+    const auto held = GetData("R");
+    SaveRecord("R", "b", 3);
+    Files::Write(Path("R"), "{" + Member("a", 4) + "}");
+    EXPECT_EQ(GetIntRecord("R", "a", 0), 4);
+    EXPECT_EQ(held->GetRecord("a", 0), 1);
+    EXPECT_FALSE(Files::Exists(Path("R") + ".damaged"));
+}
+
+TEST_F(Records, AFailureAtAnyStepOfASaveLeavesTheOldFileAndKeepsTheChange) {
+    const std::string draft = Path("R") + ".new";
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tiny{20, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"create", [&] { fs::create_directory(draft); }},
+        {"write", [&] { setrlimit(RLIMIT_FSIZE, &tiny); }},
+        {"sync", [&] { fs::create_symlink("/dev/null", draft); }},
+        {"rename", [] { s_renameFails = true; }},
+    };
+    for (const auto& [step, cause] : faults) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(SaveRecord("R", "gold", 1));
+        cause();
+        const bool isSaved = SaveRecord("R", "gold", 2);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        s_renameFails = false;
+        fs::remove(draft);
+
+        EXPECT_FALSE(isSaved);
+        EXPECT_EQ(Text("R"), "{" + Member("gold", 1) + "}");
+        CleanCache();
+        EXPECT_EQ(GetIntRecord("R", "gold", 0), 2);
+        SaveRecord("Other", "key", 0);
+        EXPECT_EQ(Text("R"), "{" + Member("gold", 2) + "}");
+    }
+}
+
+TEST_F(Records, UnwrittenChangesAreReportedAndSavedAtQuitUnlessAllIsDeleted) {
+    s_renameFails = true;
+    testing::internal::CaptureStderr();
+    SaveRecord("Dropped", "a", 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*Dropped[^\n]*\n"));
+    CleanAllRecord();
+    SaveRecord("Kept", "a", 1);
+    s_renameFails = false;
+
+    World::DeliverQuit();
+    EXPECT_EQ(Text("Dropped"), "missing");
+    EXPECT_EQ(Text("Kept"), "{" + Member("a", 1) + "}");
+}
+
+TEST_F(Records, AnUnreadableFileIsLeftAloneUntilItReads) {
+    Files::CreateFolder(Folders::Data() + "/Record");
+    fs::create_symlink(Path("R"), Path("R"));
+    EXPECT_EQ(GetIntRecord("R", "a", -1), -1);
+    EXPECT_FALSE(SaveRecord("R", "b", 9));
+    EXPECT_TRUE(fs::is_symlink(Path("R")));
+
+    Files::Write(Path("R"), "{" + Member("a", 1) + "," + Member("b", 2) + "}");
+    EXPECT_EQ(GetIntRecord("R", "a", -1), 1);
+    EXPECT_TRUE(SaveUnwritten());
+    EXPECT_EQ(Text("R"), "{" + Member("a", 1) + "," + Member("b", 9) + "}");
+}
+
+TEST_F(Records, ADamagedFileIsCopiedAsideAndKeepsItsReadableMembers) {
+    const std::string a = Member("a", 1), b = Member("b", 2);
+    const std::string damagedTexts[] = {
+        "{" + a + "," + b + "," + Member("cut", 3).substr(0, 25),
+        "{" + a + R"(,"bad":17,)" + b + "}",
+        "{" + a + R"(,"bad":"\u12",)" + b + "}",
+        "{" + a + R"(,"bad":"unclosed,)" + b + "}",
+        "{" + a + "," + std::string(9, '\0') + b + "}",
+    };
+    int copies = 0;
+    for (const std::string& damaged : damagedTexts) {
+        Files::Write(Path("R"), damaged);
+        EXPECT_TRUE(SaveRecord("R", "c", 3));
+        EXPECT_EQ(Text("R"), "{" + a + "," + b + "," + Member("c", 3) + "}");
+        EXPECT_EQ(Files::Read(Path("R") + ".damaged" + (++copies > 1 ? "." + std::to_string(copies) : "")), damaged);
+    }
+}
+
+TEST(FieldTexts, ParseStrictly) {
+    using namespace ParseTool;
+    EXPECT_EQ(String2Int(" -7 "), -7);
+    for (const char* text : {"1.0", "1,000", "", "True", "2147483648"}) EXPECT_ANY_THROW(String2Int(text)) << text;
+    EXPECT_EQ(String2Float("1,000.5"), 1000.5f);
+    EXPECT_ANY_THROW(String2Float("1e39"));
+    EXPECT_TRUE(String2Bool(" TRUE "));
+    EXPECT_THAT(String2StringArray("a|b|"), testing::ElementsAre("a", "b", ""));
+    EXPECT_TRUE(String2StringArray("None").empty());
+    EXPECT_ANY_THROW(String2IntArray("None"));
+    EXPECT_EQ(String2Color("1,0.5,0"), (Color{1, 0.5f, 0, 1}));
+    EXPECT_THAT(ErrorOf([] { String2Color("1,0.5"); }),
+                testing::StartsWith("ParseColor: Don't convert value to Color value:1,0.5\n"));
+    EXPECT_THAT(Deserializer::Deserialize<std::vector<int>>("[0.5,1.5,\"3\"]"), testing::ElementsAre(0, 2, 3));
+    for (const char* text : {"", "[1,2]", "{\"a\":"}) EXPECT_TRUE(JsonTool::Json2Dictionary(text).empty());
+}
+
+} // namespace
+} // namespace game

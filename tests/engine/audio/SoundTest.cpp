@@ -1,0 +1,90 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synthesiser.h"
+#include "engine/scene/Markup.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+Score ScoreOf(const std::string& tracks) {
+    return Score::Read(Markup::FromText("<score length='1'>" + tracks + "</score>", "score")->root);
+}
+
+TEST(Sound, ScoresHoldChordsTiesAndRestsAndRefuseNonsense) {
+    const Score score = ScoreOf("<track instrument='flute' step='0.25'>A4+A5 - . 100>200!</track>");
+    ASSERT_EQ(score.notes.size(), 3u);
+    EXPECT_EQ(score.notes[1].pitch, 880);
+    EXPECT_EQ(score.notes[1].held, 0.5f);
+    EXPECT_EQ(score.notes[2].start, 0.75f);
+    EXPECT_EQ(score.notes[2].endPitch, 200);
+    for (const char* notes : {"H4", "0", "A4 | A4", "A4 A4 A4 A4 A4"})
+        EXPECT_THROW(ScoreOf(fmt::format("<track instrument='lute' step='0.25' bar='2'>{}</track>", notes)), MarkupError);
+}
+
+TEST(Sound, EveryClipIsAudibleUnclippedAndEndsWithoutAClick) {
+    const auto paths = Resources::List(".xml", "Audio");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        const Waveform wave = Synthesise(Resources::Require<AudioClip>(path)->score);
+        const auto [lowest, highest] = std::ranges::minmax(wave.samples);
+        EXPECT_GT(highest - lowest, 8000) << path;
+        EXPECT_LT(std::max<int>(highest, -lowest), 29000) << path;
+        EXPECT_NEAR(wave.samples.front(), wave.samples[wave.samples.size() - wave.channels], 500) << path;
+    }
+}
+
+TEST(Sound, ASourceKeepsTimeWithoutADevice) {
+    auto& source = Object::Create("Bell").Add<AudioSource>();
+    source.clip = std::make_shared<AudioClip>(AudioClip{ScoreOf("")});
+    const auto run = [](int frames) {
+        while (frames-- > 0) World::RunFrame(0.25f);
+    };
+    source.Play(0.5f);
+    run(3);
+    source.Pause();
+    run(10);
+    source.Play();
+    run(2);
+    EXPECT_TRUE(source.IsPlaying());
+    run(1);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(Sound, TheDeviceHearsDistanceSideAndPauseAndNeverClips) {
+    ASSERT_TRUE(AudioDevice::OpenRecorder());
+    const auto clip = std::make_shared<AudioClip>(AudioClip{ScoreOf("<track instrument='flute'>A4</track>")});
+    const auto listen = [] {
+        AudioDevice::Record(0.1f);
+        const auto samples = AudioDevice::Record(0.1f);
+        Vec2 peak(0);
+        for (std::size_t i = 0; i < samples.size(); i += 2) peak = glm::max(peak, glm::abs(Vec2(samples[i], samples[i + 1])));
+        return peak;
+    };
+    const auto hear = [&](Vec3 position, int count) {
+        World::Clear();
+        for (int i = 0; i < count; ++i) AudioSource::PlayAtPoint(clip, position, 1);
+        World::RunFrame(0.01f);
+        return listen();
+    };
+    const Vec2 near = hear({0, 0, 1}, 1);
+    EXPECT_GT(near.x, 0.05f);
+    EXPECT_NEAR(hear({0, 0, 2}, 1).x, near.x / 2, 0.005f);
+    const Vec2 right = hear({1, 0, 0}, 1);
+    EXPECT_GT(right.y, right.x * 1.5f);
+    EXPECT_GT(right.x, 0.01f);
+    EXPECT_LE(hear({0, 0, 1}, 40).x, 1);
+    World::DeliverPause(true);
+    EXPECT_LT(listen().x, 0.001f);
+    World::DeliverPause(false);
+    EXPECT_GT(listen().x, 0.05f);
+    World::Clear();
+    AudioDevice::Close();
+}
+
+} // namespace
+} // namespace engine
