@@ -41,8 +41,10 @@ TEST_F(Application, HoldersKeepExactlyOneInstance) {
 TEST_F(Application, TheBackKeyActsOnlyInAPhonesLobby) {
     int presses = 0;
     ApplicationManager::s_OnBackKeyInLobby.Add([&] { ++presses; });
-    const std::tuple<Platform, const char*, int> cases[] = {{Platform::Desktop, "LevelScene", 0}, {Platform::Android, "GameScene", 0},
-        {Platform::Android, "LevelScene", 1}, {Platform::IOS, "LevelScene", 1}};
+    const std::tuple<Platform, const char*, int> cases[] = {{Platform::Desktop, "LevelScene", 0},
+                                                            {Platform::Android, "GameScene", 0},
+                                                            {Platform::Android, "LevelScene", 1},
+                                                            {Platform::IOS, "LevelScene", 1}};
     for (const auto& [platform, scene, expected] : cases) {
         Device::SetIdentity(platform);
         ApplicationManager::SceneName = scene;

@@ -10,7 +10,9 @@ namespace {
 class Audio : public CoreFixture {
 protected:
     Audio() { AudioPlayManager::Init(); }
-    static std::vector<AudioSource*> Sources() { return AudioPlayManager::Instance->Owner().GetAllInChildren<AudioSource>(); }
+    static std::vector<AudioSource*> Sources() {
+        return AudioPlayManager::Instance->Owner().GetAllInChildren<AudioSource>();
+    }
     static AudioSource& StartMusic() {
         AudioPlayManager::PlayMusic2D("music", 1);
         RunSeconds(0.125f);
@@ -83,8 +85,9 @@ TEST_F(Audio, IdleSourcesAreReusedAndTrimmed) {
 
 TEST_F(Audio, APositionalClipStartsAtMostEvery151Milliseconds) {
     const std::pair<CalendarTime, bool> starts[] = {
-        {{2026, 1, 1, 10, 0, 0, 0}, true}, {{2026, 1, 1, 10, 0, 0, 150}, false}, {{2026, 1, 1, 10, 0, 0, 151}, true},
-        {{2026, 1, 1, 12, 59, 59, 950}, true}, {{2026, 1, 1, 13, 0, 0, 0}, true},
+        {{2026, 1, 1, 10, 0, 0, 0}, true},   {{2026, 1, 1, 10, 0, 0, 150}, false},
+        {{2026, 1, 1, 10, 0, 0, 151}, true}, {{2026, 1, 1, 12, 59, 59, 950}, true},
+        {{2026, 1, 1, 13, 0, 0, 0}, true},
     };
     for (const auto& [time, isHeard] : starts) {
         Clock::Simulate(time);

@@ -40,7 +40,8 @@ private:
     std::string m_folder = testing::TempDir() + "brindova-core-" + std::to_string(getpid());
 };
 
-template <class Function> std::string ErrorOf(Function function) {
+template <class Function>
+std::string ErrorOf(Function function) {
     try {
         function();
     } catch (const std::exception& error) {

@@ -28,8 +28,9 @@ TEST_F(Language, ComponentsFollowAChangeOfLanguage) {
     label.Add<LanguageComponent>().languageKey = "default/confirm";
     label.Add<FontChooserComponent>();
     RunSeconds(0.125f);
-    for (const auto& [language, word, face] : {std::tuple{SystemLanguage::ChineseTraditional, "確定", FontFace::Body},
-                                               std::tuple{SystemLanguage::ChineseSimplified, "确定", FontFace::Display}}) {
+    for (const auto& [language, word, face] :
+         {std::tuple{SystemLanguage::ChineseTraditional, "確定", FontFace::Body},
+          std::tuple{SystemLanguage::ChineseSimplified, "确定", FontFace::Display}}) {
         SetLanguage(language);
         EXPECT_EQ(text.GetText(), word);
         EXPECT_EQ(text.GetFont(), face);
@@ -52,11 +53,13 @@ TEST(DataTables, ReadHeadersDefaultsAndQuotedCells) {
     EXPECT_EQ(table->GetLineFromKey("a")->GetString("name"), "\"x\ty\"");
     EXPECT_EQ(table->GetLineFromKey("a")->GetInt("life"), 5);
     EXPECT_EQ(table->GetLineFromKey("note")->GetString("name"), std::nullopt);
-    EXPECT_THAT(ErrorOf([&] { table->GetLineFromKey("note")->GetInt("life"); }), testing::StartsWith("SingleData GetInt Error"));
+    EXPECT_THAT(ErrorOf([&] { table->GetLineFromKey("note")->GetInt("life"); }),
+                testing::StartsWith("SingleData GetInt Error"));
     EXPECT_EQ(DataTable::Analysis(table->Serialize())->GetLineFromKey("a")->cells, table->GetLineFromKey("a")->cells);
 
     for (const char* rows : {"a\t1\r\na\t2", "b\t1\r\na", "b\t1\r\n\t2"})
-        EXPECT_THAT(ErrorOf([&] { DataTable::Analysis(std::string("id\tn\r\n") + rows); }), testing::HasSubstr("解析正文 行:2"));
+        EXPECT_THAT(ErrorOf([&] { DataTable::Analysis(std::string("id\tn\r\n") + rows); }),
+                    testing::HasSubstr("解析正文 行:2"));
 }
 
 } // namespace

@@ -9,7 +9,8 @@ using Pool = CoreFixture;
 
 TEST_F(Pool, ReusesTheOldestLivingObject) {
     Object& field = Object::Create("Field");
-    const Ref<PoolObject> arrows[] = {&GetPoolObject("Pool/Arrow"), &GetPoolObject("Pool/Arrow"), &GetPoolObject("Pool/Arrow")};
+    const Ref<PoolObject> arrows[] = {&GetPoolObject("Pool/Arrow"), &GetPoolObject("Pool/Arrow"),
+                                      &GetPoolObject("Pool/Arrow")};
     for (const auto& arrow : arrows) DestroyPoolObject(*arrow);
     EXPECT_FALSE(arrows[1]->Owner().IsActive());
     EXPECT_THAT(ErrorOf([&] { DestroyPoolObject(*arrows[1]); }), testing::HasSubstr("Repeat Destroy GameObject !"));
@@ -55,7 +56,8 @@ TEST_F(Pool, ADelayedReturnSkipsADestroyedObject) {
 TEST_F(Pool, RefusesWhatIsMissingOrNotPooled) {
     EXPECT_EQ(CreateGameObject("Pool/Plain").Name(), "Plain");
     EXPECT_EQ(ErrorOf([] { CreateGameObject("Nothing"); }), "CreateGameObject error dont find :Nothing");
-    EXPECT_EQ(ErrorOf([] { GetPoolObject("Pool/Plain"); }), "CreatPoolObject error : ->Pool/Plain<- not is PoolObject !");
+    EXPECT_EQ(ErrorOf([] { GetPoolObject("Pool/Plain"); }),
+              "CreatPoolObject error : ->Pool/Plain<- not is PoolObject !");
 }
 
 } // namespace

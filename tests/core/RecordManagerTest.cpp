@@ -43,19 +43,20 @@ TEST_F(Records, FilesKeepTheirExactTextAndKeyOrder) {
     SaveRecord("GameSettingData", "MusicVolume", 0.5f);
     SaveRecord("GameSettingData", "SFXVolume", 0.8f);
     SaveRecord("GameSettingData", "TotleVolume", 1.f);
-    EXPECT_EQ(Text("GameSettingData"),
-              R"({"TotleVolume":"{\"m_type\":3,\"m_content\":\"1\",\"m_enumType\":\"\"}",)"
-              R"("MusicVolume":"{\"m_type\":3,\"m_content\":\"0.5\",\"m_enumType\":\"\"}",)"
-              R"("SFXVolume":"{\"m_type\":3,\"m_content\":\"0.8\",\"m_enumType\":\"\"}"})");
+    EXPECT_EQ(Text("GameSettingData"), R"({"TotleVolume":"{\"m_type\":3,\"m_content\":\"1\",\"m_enumType\":\"\"}",)"
+                                       R"("MusicVolume":"{\"m_type\":3,\"m_content\":\"0.5\",\"m_enumType\":\"\"}",)"
+                                       R"("SFXVolume":"{\"m_type\":3,\"m_content\":\"0.8\",\"m_enumType\":\"\"}"})");
 
     using Inventory = OrderedMap<int, OrderedMap<std::string, int>>;
-    const Inventory inventory{{3, {{"num", 1}, {"state", -1}, {"reserved", 0}}}, {12, {{"num", 2}, {"state", 1}, {"reserved", 0}}}};
+    const Inventory inventory{{3, {{"num", 1}, {"state", -1}, {"reserved", 0}}},
+                              {12, {{"num", 2}, {"state", 1}, {"reserved", 0}}}};
     SaveRecord("Equipment", "UserEquip", inventory);
     SaveRecord("Equipment", "UserEquip_1", 12);
     EXPECT_EQ(Text("Equipment"),
               R"({"UserEquip":"{\"m_type\":0,\"m_content\":\"{\\\"3\\\":{\\\"num\\\":1,\\\"state\\\":-1,)"
               R"(\\\"reserved\\\":0},\\\"12\\\":{\\\"num\\\":2,\\\"state\\\":1,\\\"reserved\\\":0}}\",)"
-              R"(\"m_enumType\":\"\"}",)" + Member("UserEquip_1", 12) + "}");
+              R"(\"m_enumType\":\"\"}",)" +
+                  Member("UserEquip_1", 12) + "}");
     EXPECT_EQ(GetTRecord("Equipment", "UserEquip", Inventory()), inventory);
 }
 

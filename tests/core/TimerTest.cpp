@@ -10,7 +10,9 @@ namespace {
 
 class Timers : public CoreFixture {
 protected:
-    TimerCallBack Mark(char mark) { return [this, mark] { fired += mark; }; }
+    TimerCallBack Mark(char mark) {
+        return [this, mark] { fired += mark; };
+    }
 
     std::string fired;
 };

@@ -89,8 +89,10 @@ void AudioSource::UpdateVoice() {
                                    .spatialBlend = spatialBlend,
                                    .minDistance = minDistance,
                                    .position = Owner().Position()};
-    if (m_voice) m_voice->Apply(settings);
-    else m_voice = Voice::Start(m_playing, settings);
+    if (m_voice)
+        m_voice->Apply(settings);
+    else
+        m_voice = Voice::Start(m_playing, settings);
 }
 
 void InstallAudio() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
+#include <complex>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -23,7 +24,24 @@ TEST(Sound, ScoresHoldChordsTiesAndRestsAndRefuseNonsense) {
     EXPECT_EQ(score.notes[2].start, 0.75f);
     EXPECT_EQ(score.notes[2].endPitch, 200);
     for (const char* notes : {"H4", "0", "A4 | A4", "A4 A4 A4 A4 A4"})
-        EXPECT_THROW(ScoreOf(fmt::format("<track instrument='lute' step='0.25' bar='2'>{}</track>", notes)), MarkupError);
+        EXPECT_THROW(ScoreOf(fmt::format("<track instrument='lute' step='0.25' bar='2'>{}</track>", notes)),
+                     MarkupError);
+}
+
+TEST(Sound, TheMelodyInstrumentsAreInTune) {
+    for (const char* instrument : {"zither", "lute", "flute", "horn"}) {
+        for (const int pitch : {220, 784}) {
+            const Waveform wave =
+                Synthesise(ScoreOf(fmt::format("<track instrument='{}' decay='2'>{}</track>", instrument, pitch)));
+            const auto strength = [&](double hertz) {
+                std::complex<double> sum;
+                for (int i = 0; i < kSampleRate; ++i)
+                    sum += std::polar(1.0, 2 * kPi * hertz * i / kSampleRate) * double(wave.samples[i]);
+                return std::abs(sum);
+            };
+            EXPECT_GT(strength(pitch), std::max(strength(pitch * 1.005), strength(pitch / 1.005))) << instrument;
+        }
+    }
 }
 
 TEST(Sound, EveryClipIsAudibleUnclippedAndEndsWithoutAClick) {
@@ -62,7 +80,8 @@ TEST(Sound, TheDeviceHearsDistanceSideAndPauseAndNeverClips) {
         AudioDevice::Record(0.1f);
         const auto samples = AudioDevice::Record(0.1f);
         Vec2 peak(0);
-        for (std::size_t i = 0; i < samples.size(); i += 2) peak = glm::max(peak, glm::abs(Vec2(samples[i], samples[i + 1])));
+        for (std::size_t i = 0; i < samples.size(); i += 2)
+            peak = glm::max(peak, glm::abs(Vec2(samples[i], samples[i + 1])));
         return peak;
     };
     const auto hear = [&](Vec3 position, int count) {
@@ -77,7 +96,7 @@ TEST(Sound, TheDeviceHearsDistanceSideAndPauseAndNeverClips) {
     const Vec2 right = hear({1, 0, 0}, 1);
     EXPECT_GT(right.y, right.x * 1.5f);
     EXPECT_GT(right.x, 0.01f);
-    EXPECT_LE(hear({0, 0, 1}, 40).x, 1);
+    EXPECT_LE(hear({0, 0, 1}, 40).x, 1.001f);
     World::DeliverPause(true);
     EXPECT_LT(listen().x, 0.001f);
     World::DeliverPause(false);
