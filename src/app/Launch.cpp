@@ -1,0 +1,55 @@
+#include "app/Launch.h"
+
+#include "app/Settings.h"
+#include "core/ApplicationManager.h"
+#include "core/CountDown.h"
+#include "core/audio/AudioPlayManager.h"
+#include "core/language/LanguageManager.h"
+#include "data/profile/UserData.h"
+#include "data/tables/TableChecks.h"
+#include "data/tables/Tables.h"
+#include "engine/Engine.h"
+#include "engine/platform/Folders.h"
+#include "engine/scene/Scenes.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFirstScene = "Sample";
+
+/// In the order they run.
+constexpr std::array kStartUpHooks{&ApplicationManager::Init, &AudioPlayManager::Init};
+
+void ConnectCoreToData() {
+    CountDown::SetClock([] { return UserData::Instance().GetTimeStamp(); });
+    LanguageManager::SetTable([](const std::string& key, const std::string& column) {
+        return DataLanguage::Row(key)[ParseEnum<LanguageType>(column).value()].Text();
+    });
+}
+
+} // namespace
+
+void InstallGame() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
+
+    InstallEngine();
+    RegisterCoreComponents();
+    AddTableChecks();
+    ConnectCoreToData();
+}
+
+void PrepareGame(const LaunchOptions& options) {
+    InstallGame();
+    if (!options.settingsFile.empty()) Settings::Load(options.settingsFile);
+    if (!options.dataFolder.empty()) Folders::SetData(options.dataFolder);
+    Folders::ClaimData();
+    ApplicationManager::appMode = options.develop ? AppMode::Developing : AppMode::Release;
+}
+
+void StartGame() {
+    Scenes::LoadNow(kFirstScene);
+    for (const auto hook : kStartUpHooks) hook();
+}
+
+} // namespace game

@@ -1,0 +1,167 @@
+#include "core/persistence/RecordManager.h"
+#include "engine/base/Random.h"
+#include "engine/gui/Inspect.h"
+#include "engine/gui/Joystick.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Presence.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Description.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Script.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace game::playtest {
+namespace {
+
+constexpr float kDefaultLimit = 30;
+/// Long enough for a button's animation to reach its click.
+constexpr float kSettleSeconds = 0.3f;
+
+void Expect(bool holds, std::string_view complaint) {
+    if (!holds) throw std::runtime_error(std::string(complaint));
+}
+
+void WaitFor(const Arguments& arguments, const std::function<bool()>& condition) {
+    const float limit = arguments.size() > 1 ? Parse<float>(arguments[1]) : kDefaultLimit;
+    Expect(RunUntil(condition, limit), fmt::format("not there after {} s", limit));
+}
+
+bool ShowsText(const std::string& wanted) {
+    return std::ranges::any_of(Inspect::Texts(), [&](const VisibleText& shown) { return shown.text.find(wanted) != std::string::npos; });
+}
+
+/// A window is an active component whose class has a resource "UI/<class>/<class>".
+std::vector<std::string> OpenWindows() {
+    std::vector<std::string> classes;
+    for (const Object* top : Object::TopLevel())
+        for (const Component* component : top->ComponentsInTree(false))
+            if (const std::string& name = component->ClassName();
+                component->IsRunning() && name.ends_with("Window") && Resources::FileExists(fmt::format("UI/{0}/{0}.xml", name)))
+                classes.push_back(name);
+    return classes;
+}
+
+/// Scripts count pixels from the top left corner, as screenshots do; the engine counts from the bottom.
+Vec2 Flip(Vec2 point) { return {point.x, static_cast<float>(Device::ScreenSize().y) - point.y}; }
+
+Vec2 PointAt(const Arguments& arguments, std::size_t index) {
+    return Flip({Parse<float>(arguments[index]), Parse<float>(arguments[index + 1])});
+}
+
+float Touch(PointerInput::Kind kind, Vec2 point) {
+    Input::Push(PointerInput{kind, point});
+    return RunFrame();
+}
+
+void TapAt(Vec2 point) {
+    Touch(PointerInput::Kind::Down, point);
+    Touch(PointerInput::Kind::Up, point);
+    RunFor(kSettleSeconds);
+}
+
+void Drag(Vec2 from, Vec2 to, float seconds) {
+    for (float elapsed = Touch(PointerInput::Kind::Down, from); elapsed < seconds;)
+        elapsed += Touch(PointerInput::Kind::Move, Lerp(from, to, elapsed / seconds));
+    Touch(PointerInput::Kind::Move, to);
+    Touch(PointerInput::Kind::Up, to);
+}
+
+void Tap(const Arguments& arguments) {
+    const std::string& wanted = arguments[0];
+    std::string complaint = "no such control is visible";
+    for (const VisibleControl& control : Inspect::Controls()) {
+        if (wanted != "@" + control.handler && std::ranges::count(control.texts, wanted) == 0) continue;
+        const Vec2 middle = control.rect.Center();
+        if (Pointer::PressTarget(middle) == control.object) return TapAt(middle);
+        const std::vector<Object*> hits = Pointer::RayCast(middle);
+        complaint = fmt::format("{} would take the touch", hits.empty() ? "nothing" : hits.front()->Path());
+    }
+    throw std::runtime_error(complaint);
+}
+
+void PressKey(const Arguments& arguments) {
+    const auto key = ParseEnum<Key>(arguments[0]);
+    Expect(key.has_value(), "unknown key");
+    for (const bool down : {true, false}) {
+        Input::PushKey(*key, down);
+        RunFrame();
+    }
+}
+
+void Type(const Arguments& arguments) {
+    Expect(Input::TypingField().has_value(), "no field has the focus");
+    Input::Push(TextInput{TextInput::Kind::Commit, arguments[0]});
+    RunFrame();
+}
+
+void Monkey(const Arguments& arguments) {
+    // A stream of its own, seeded from the game's, so that the monkey's draws do not shift the game's.
+    RandomStream random(static_cast<std::uint64_t>(Random::Range(0, 1 << 30)));
+    const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} * Vec2(Device::ScreenSize()); };
+    const auto end = Clock::UtcMilliseconds() + static_cast<std::int64_t>(1000 * Parse<double>(arguments[0]));
+    while (Clock::UtcMilliseconds() < end && !Device::IsQuitRequested()) {
+        const std::vector<VisibleControl> controls = Inspect::Controls();
+        const float choice = random.Value();
+        const Vec2 point = anywhere();
+        if (choice < 0.2f) Drag(point, anywhere(), 0.3f);
+        else if (choice < 0.4f || controls.empty()) TapAt(point);
+        else TapAt(controls[random.Range(0, static_cast<int>(controls.size()))].rect.Center());
+    }
+}
+
+void Away(const Arguments& arguments) {
+    const double seconds = Parse<double>(arguments[0]);
+    Presence::Leave();
+    Clock::Advance(seconds);
+    Presence::Return();
+    RunFrame();
+}
+
+void ExpectRecord(const Arguments& arguments) {
+    const std::string content = RecordManager::GetStringRecord(arguments[0], arguments[1], "(absent)");
+    Expect(content == arguments[2], fmt::format("it holds \"{}\"", content));
+}
+
+void Dump(const Arguments&) {
+    using Json = nlohmann::ordered_json;
+    Json dump{{"scene", Scenes::ActiveName()}, {"windows", OpenWindows()}, {"texts", Json::array()}, {"controls", Json::array()}};
+    for (const VisibleText& shown : Inspect::Texts()) dump["texts"].push_back(shown.text);
+    for (const VisibleControl& control : Inspect::Controls()) {
+        const glm::ivec4 rect(glm::round(Vec4(Flip({control.rect.x, control.rect.Max().y}), control.rect.Size())));
+        dump["controls"].push_back({{"handler", control.handler}, {"text", control.texts.empty() ? "" : control.texts.front()},
+                                    {"rect", {rect.x, rect.y, rect.z, rect.w}}});
+    }
+    fmt::print("{}\n", dump.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+} // namespace
+
+const std::vector<Command>& Commands() {
+    using Args = const Arguments&;
+    static const std::vector<Command> commands{
+        {"wait", 1, 1, [](Args args) { RunFor(Parse<float>(args[0])); }},
+        {"wait-scene", 1, 2, [](Args args) { WaitFor(args, [&] { return Scenes::ActiveName() == args[0]; }); }},
+        {"wait-window", 1, 2, [](Args args) { WaitFor(args, [&] { return std::ranges::count(OpenWindows(), args[0]) > 0; }); }},
+        {"wait-text", 1, 2, [](Args args) { WaitFor(args, [&] { return ShowsText(args[0]); }); }},
+        {"tap", 1, 1, Tap},
+        {"tap-at", 2, 2, [](Args args) { TapAt(PointAt(args, 0)); }},
+        {"drag", 5, 5, [](Args args) { Drag(PointAt(args, 0), PointAt(args, 2), Parse<float>(args[4])); }},
+        {"stick", 2, 2, [](Args args) { Joystick::Script({Parse<float>(args[0]), Parse<float>(args[1])}); }},
+        {"key", 1, 1, PressKey},
+        {"type", 1, 1, Type},
+        {"monkey", 1, 1, Monkey},
+        {"away", 1, 1, Away},
+        {"expect-text", 1, 1, [](Args args) { Expect(ShowsText(args[0]), "it is not on the screen"); }},
+        {"expect-record", 3, 3, ExpectRecord},
+        {"load-scene", 1, 1, [](Args args) { Scenes::LoadNow(args[0]); }},
+        {"screenshot", 1, 1, [](Args args) { Renderer::SaveScreenshot(args[0]); }},
+        {"dump", 0, 0, Dump},
+    };
+    return commands;
+}
+
+} // namespace game::playtest
