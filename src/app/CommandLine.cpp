@@ -20,10 +20,12 @@ glm::ivec2 ParseSize(const std::string& text) {
 } // namespace
 
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
-    commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) { return app->get_name() + ": " + error.what() + "\n"; });
+    commandLine.failure_message(
+        [](const CLI::App* app, const CLI::Error& error) { return app->get_name() + ": " + error.what() + "\n"; });
     commandLine.add_option("--data-dir", options.dataFolder, "Folder of the saved game");
     commandLine.add_option("--settings", options.settingsFile, "JSON file of hosts, keys and channel ids");
-    commandLine.add_option_function<std::string>("--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Screen size as WxH");
+    commandLine.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Screen size as WxH");
     commandLine.add_flag("--develop", options.develop, "Development mode");
 }
 

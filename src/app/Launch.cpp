@@ -5,9 +5,6 @@
 #include "core/CountDown.h"
 #include "core/audio/AudioPlayManager.h"
 #include "core/language/LanguageManager.h"
-#include "data/profile/UserData.h"
-#include "data/tables/TableChecks.h"
-#include "data/tables/Tables.h"
 #include "engine/Engine.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Scenes.h"
@@ -20,13 +17,6 @@ constexpr const char* kFirstScene = "Sample";
 /// In the order they run.
 constexpr std::array kStartUpHooks{&ApplicationManager::Init, &AudioPlayManager::Init};
 
-void ConnectCoreToData() {
-    CountDown::SetClock([] { return UserData::Instance().GetTimeStamp(); });
-    LanguageManager::SetTable([](const std::string& key, const std::string& column) {
-        return DataLanguage::Row(key)[ParseEnum<LanguageType>(column).value()].Text();
-    });
-}
-
 } // namespace
 
 void InstallGame() {
@@ -35,8 +25,6 @@ void InstallGame() {
 
     InstallEngine();
     RegisterCoreComponents();
-    AddTableChecks();
-    ConnectCoreToData();
 }
 
 void PrepareGame(const LaunchOptions& options) {

@@ -31,7 +31,8 @@ void WaitFor(const Arguments& arguments, const std::function<bool()>& condition)
 }
 
 bool ShowsText(const std::string& wanted) {
-    return std::ranges::any_of(Inspect::Texts(), [&](const VisibleText& shown) { return shown.text.find(wanted) != std::string::npos; });
+    return std::ranges::any_of(Inspect::Texts(),
+                               [&](const VisibleText& shown) { return shown.text.find(wanted) != std::string::npos; });
 }
 
 /// A window is an active component whose class has a resource "UI/<class>/<class>".
@@ -40,13 +41,16 @@ std::vector<std::string> OpenWindows() {
     for (const Object* top : Object::TopLevel())
         for (const Component* component : top->ComponentsInTree(false))
             if (const std::string& name = component->ClassName();
-                component->IsRunning() && name.ends_with("Window") && Resources::FileExists(fmt::format("UI/{0}/{0}.xml", name)))
+                component->IsRunning() && name.ends_with("Window") &&
+                Resources::FileExists(fmt::format("UI/{0}/{0}.xml", name)))
                 classes.push_back(name);
     return classes;
 }
 
 /// Scripts count pixels from the top left corner, as screenshots do; the engine counts from the bottom.
-Vec2 Flip(Vec2 point) { return {point.x, static_cast<float>(Device::ScreenSize().y) - point.y}; }
+Vec2 Flip(Vec2 point) {
+    return {point.x, static_cast<float>(Device::ScreenSize().y) - point.y};
+}
 
 Vec2 PointAt(const Arguments& arguments, std::size_t index) {
     return Flip({Parse<float>(arguments[index]), Parse<float>(arguments[index + 1])});
@@ -107,9 +111,12 @@ void Monkey(const Arguments& arguments) {
         const std::vector<VisibleControl> controls = Inspect::Controls();
         const float choice = random.Value();
         const Vec2 point = anywhere();
-        if (choice < 0.2f) Drag(point, anywhere(), 0.3f);
-        else if (choice < 0.4f || controls.empty()) TapAt(point);
-        else TapAt(controls[random.Range(0, static_cast<int>(controls.size()))].rect.Center());
+        if (choice < 0.2f)
+            Drag(point, anywhere(), 0.3f);
+        else if (choice < 0.4f || controls.empty())
+            TapAt(point);
+        else
+            TapAt(controls[random.Range(0, static_cast<int>(controls.size()))].rect.Center());
     }
 }
 
@@ -128,11 +135,15 @@ void ExpectRecord(const Arguments& arguments) {
 
 void Dump(const Arguments&) {
     using Json = nlohmann::ordered_json;
-    Json dump{{"scene", Scenes::ActiveName()}, {"windows", OpenWindows()}, {"texts", Json::array()}, {"controls", Json::array()}};
+    Json dump{{"scene", Scenes::ActiveName()},
+              {"windows", OpenWindows()},
+              {"texts", Json::array()},
+              {"controls", Json::array()}};
     for (const VisibleText& shown : Inspect::Texts()) dump["texts"].push_back(shown.text);
     for (const VisibleControl& control : Inspect::Controls()) {
         const glm::ivec4 rect(glm::round(Vec4(Flip({control.rect.x, control.rect.Max().y}), control.rect.Size())));
-        dump["controls"].push_back({{"handler", control.handler}, {"text", control.texts.empty() ? "" : control.texts.front()},
+        dump["controls"].push_back({{"handler", control.handler},
+                                    {"text", control.texts.empty() ? "" : control.texts.front()},
                                     {"rect", {rect.x, rect.y, rect.z, rect.w}}});
     }
     fmt::print("{}\n", dump.dump(-1, ' ', false, Json::error_handler_t::replace));
@@ -145,12 +156,16 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
         {"wait", 1, 1, [](Args args) { RunFor(Parse<float>(args[0])); }},
         {"wait-scene", 1, 2, [](Args args) { WaitFor(args, [&] { return Scenes::ActiveName() == args[0]; }); }},
-        {"wait-window", 1, 2, [](Args args) { WaitFor(args, [&] { return std::ranges::count(OpenWindows(), args[0]) > 0; }); }},
+        {"wait-window", 1, 2,
+         [](Args args) { WaitFor(args, [&] { return std::ranges::count(OpenWindows(), args[0]) > 0; }); }},
         {"wait-text", 1, 2, [](Args args) { WaitFor(args, [&] { return ShowsText(args[0]); }); }},
         {"tap", 1, 1, Tap},
         {"tap-at", 2, 2, [](Args args) { TapAt(PointAt(args, 0)); }},
         {"drag", 5, 5, [](Args args) { Drag(PointAt(args, 0), PointAt(args, 2), Parse<float>(args[4])); }},
-        {"stick", 2, 2, [](Args args) { Joystick::Script({Parse<float>(args[0]), Parse<float>(args[1])}); }},
+        {"stick", 2, 2,
+         [](Args args) {
+             Joystick::Script({Parse<float>(args[0]), Parse<float>(args[1])});
+         }},
         {"key", 1, 1, PressKey},
         {"type", 1, 1, Type},
         {"monkey", 1, 1, Monkey},

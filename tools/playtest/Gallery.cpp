@@ -18,7 +18,8 @@ struct Exhibit {
     float seconds;
 };
 
-constexpr std::array kExhibits{Exhibit{"model", "Pedestal", 0.3f}, Exhibit{"effect", "Pedestal", 0.2f}, Exhibit{"window", "Canvas", 0.5f}};
+constexpr std::array kExhibits{Exhibit{"model", "Pedestal", 0.3f}, Exhibit{"effect", "Pedestal", 0.2f},
+                               Exhibit{"window", "Canvas", 0.5f}};
 constexpr std::string_view kSceneFolder = "Scenes/";
 
 } // namespace

@@ -27,7 +27,8 @@ void RunCommand(std::vector<std::string> words) {
 std::vector<std::string> SplitCommand(std::string_view line) {
     std::istringstream stream{std::string(line)};
     std::vector<std::string> words;
-    for (std::string word; stream >> std::ws && stream.peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+    for (std::string word; stream >> std::ws && stream.peek() != '#' && stream >> std::quoted(word);)
+        words.push_back(word);
     return words;
 }
 
@@ -45,7 +46,8 @@ void RunScript(std::string_view script, std::string_view name) {
         } catch (const std::exception& error) {
             caught->emplace_back(error.what());
         }
-        if (!caught->empty()) throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, number, Trim(line), caught->front()));
+        if (!caught->empty())
+            throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, number, Trim(line), caught->front()));
     }
 }
 
@@ -55,7 +57,9 @@ float RunFrame() {
     return seconds;
 }
 
-void RunFor(float seconds) { RunUntil([] { return false; }, seconds); }
+void RunFor(float seconds) {
+    RunUntil([] { return false; }, seconds);
+}
 
 bool RunUntil(const std::function<bool()>& condition, float limit) {
     constexpr double kRounding = 1e-4;

@@ -9,7 +9,6 @@
 #include "engine/platform/Presence.h"
 #include "engine/scene/Resources.h"
 #include "playtest/Gallery.h"
-#include "playtest/Profiles.h"
 #include "playtest/Script.h"
 
 #include <CLI/CLI.hpp>
@@ -32,7 +31,8 @@ struct Options {
     std::string script;
 };
 
-const std::map<std::string, Platform> kPlatforms{{"desktop", Platform::Desktop}, {"android", Platform::Android}, {"ios", Platform::IOS}};
+const std::map<std::string, Platform> kPlatforms{
+    {"desktop", Platform::Desktop}, {"android", Platform::Android}, {"ios", Platform::IOS}};
 
 /// Stands in for the data folder when none is given, so that a run never touches the player's own.
 class ScratchFolder {
@@ -78,8 +78,6 @@ void Run(Options options) {
     if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.emplace().Path();
     PrepareGame(options.launch);
     if (options.checkAssets) return CheckAssets();
-    if (!options.profile.empty()) PrepareProfile(options.profile);
-    if (options.level > 0) PrepareLevel(options.level);
 
     static std::string firstCaught;
     Console::ExceptionCaught().Add([](const std::string& message) {
@@ -87,8 +85,10 @@ void Run(Options options) {
     });
     StartGame();
     RunFrame();
-    if (options.gallery.empty()) RunScript(ReadScript(options.script), options.script);
-    else WriteGallery(options.gallery);
+    if (options.gallery.empty())
+        RunScript(ReadScript(options.script), options.script);
+    else
+        WriteGallery(options.gallery);
     Presence::Close();
     if (!firstCaught.empty()) throw std::runtime_error(firstCaught);
 }
@@ -99,7 +99,8 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--clock", options.clock, "Local time at the start");
     commandLine.add_option("--platform", options.platform, "Platform identity")->check(CLI::IsMember(kPlatforms));
     commandLine.add_option("--calls", options.calls, "File that gets each call that leaves the game");
-    commandLine.add_option("--profile", options.profile, "Prepares the records")->check(CLI::IsMember({"new", "middling", "finished"}));
+    commandLine.add_option("--profile", options.profile, "Prepares the records")
+        ->check(CLI::IsMember({"new", "middling", "finished"}));
     commandLine.add_option("--level", options.level, "Prepares the player's level")->check(CLI::Range(1, 80));
     commandLine.add_flag("--check-assets", options.checkAssets, "Loads every resource and every table cell");
     commandLine.add_option("--gallery", options.gallery, "Folder that gets a picture of everything");

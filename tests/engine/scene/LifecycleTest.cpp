@@ -15,7 +15,9 @@ using testing::IsEmpty;
 
 std::vector<std::string> s_log;
 
-std::vector<std::string> TakeLog() { return std::exchange(s_log, {}); }
+std::vector<std::string> TakeLog() {
+    return std::exchange(s_log, {});
+}
 
 void RunFrames(int count) {
     while (count-- > 0) World::RunFrame(0.1f);

@@ -77,7 +77,8 @@ TEST_F(MarkupTest, MistakesNameFileAndLineAndLeaveNothingBehind) {
     };
     for (const auto& [line, complaint] : cases) {
         const std::string xml = "<object>\n" + line + "</object>";
-        EXPECT_THAT([&] { Build(xml); }, testing::ThrowsMessage<MarkupError>(testing::AllOf(testing::StartsWith("test.xml:2: "), testing::HasSubstr(complaint))));
+        EXPECT_THAT([&] { Build(xml); }, testing::ThrowsMessage<MarkupError>(testing::AllOf(
+                                             testing::StartsWith("test.xml:2: "), testing::HasSubstr(complaint))));
         EXPECT_TRUE(Object::TopLevel().empty()) << line;
     }
 }
