@@ -33,6 +33,9 @@ Object& BuildStage() {
     Camera::Main()->orthographicSize = kMatchCameraSize;
     Camera::Main()->Owner().Add<ScreenEffect>().shader =
         std::make_shared<ScreenShader>("void main() { color = vec4(0.0, 0.0, 0.0, vUv.y * 0.3); }");
+    // Shaders are compiled by the first frame, which is not to be measured.
+    Renderer::DrawFrame();
+    Renderer::Finish();
     return stage;
 }
 
@@ -73,7 +76,7 @@ void DrawModels(benchmark::State& state) {
     World::Clear();
 }
 
-BENCHMARK(BareDraw)->Arg(400)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2);
-BENCHMARK(DrawModels)->Arg(400)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2);
+BENCHMARK(BareDraw)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawModels)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace

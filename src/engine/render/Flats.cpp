@@ -12,12 +12,13 @@ constexpr int kFewestTaperedSteps = 8;
 
 } // namespace
 
-void AppendBand(std::vector<Vertex2D>& triangles, const Patch& patch, const Band& band) {
-    const float pixels = band.outerRadius * std::max(Length(patch.x), Length(patch.y));
-    if (!(pixels > 0)) return;
-    const int steps =
-        std::max(band.tapers ? kFewestTaperedSteps : 1,
-                 static_cast<int>(std::ceil(kSidesPerRootPixel * std::sqrt(pixels) * (band.to - band.from) / 360)));
+int CircleSides(const Patch& patch, float radius) {
+    const float pixels = std::abs(radius) * std::max(Length(patch.x), Length(patch.y));
+    return static_cast<int>(kSidesPerRootPixel * std::sqrt(pixels));
+}
+
+void AppendBand(std::vector<Vertex2D>& triangles, const Patch& patch, const Band& band, int sides) {
+    const int steps = std::max(band.tapers ? kFewestTaperedSteps : 1, static_cast<int>(std::ceil(sides * (band.to - band.from) / 360)));
     Vertex2D lastInner, lastOuter;
     for (int step = 0; step <= steps; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(steps);

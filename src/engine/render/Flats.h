@@ -15,7 +15,10 @@ struct Band {
     bool tapers = false;      ///< It thins out towards both ends, as a sword's sweep does.
 };
 
-void AppendBand(std::vector<Vertex2D>& triangles, const Patch& patch, const Band& band);
+/// How many sides make a circle of that radius look round.
+int CircleSides(const Patch& patch, float radius);
+/// `sides` are those of the whole circle; bands that touch need the same number, or cracks open between them.
+void AppendBand(std::vector<Vertex2D>& triangles, const Patch& patch, const Band& band, int sides);
 void AppendQuad(std::vector<Vertex2D>& triangles, const Patch& patch, const Rect& area, Color color,
                 const Rect& uv = {0, 0, 1, 1});
 

@@ -28,16 +28,17 @@ void GroundCircle::Draw(DrawList& list) const {
 
     const Patch patch = PatchAt(view.toPixels, 0, center, Plane::Ground);
     std::vector<Vertex2D>& triangles = list.Triangles({Plane::Ground, sortingOrder});
+    const int sides = CircleSides(patch, radius);
     const Color clear = color.WithAlpha(0);
     const float inner = radius - width, soft = kSoftEdgePixels / view.pixelsPerUnit;
-    if (glow > 0) AppendBand(triangles, patch, {inner - glow, inner, clear, color.WithAlpha(color.a * kGlowStrength)});
+    if (glow > 0) AppendBand(triangles, patch, {inner - glow, inner, clear, color.WithAlpha(color.a * kGlowStrength)}, sides);
 
     const int pieces = std::max(dashes, 1);
     for (int piece = 0; piece < pieces; ++piece) {
         const float from = 360.f * piece / pieces, to = from + (dashes > 0 ? kDashShare : 1) * 360 / pieces;
-        AppendBand(triangles, patch, {inner - soft, inner, clear, color, from, to});
-        AppendBand(triangles, patch, {inner, radius, color, color, from, to});
-        AppendBand(triangles, patch, {radius, radius + soft, color, clear, from, to});
+        AppendBand(triangles, patch, {inner - soft, inner, clear, color, from, to}, sides);
+        AppendBand(triangles, patch, {inner, radius, color, color, from, to}, sides);
+        AppendBand(triangles, patch, {radius, radius + soft, color, clear, from, to}, sides);
     }
 }
 

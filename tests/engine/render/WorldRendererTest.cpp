@@ -163,6 +163,13 @@ TEST_F(Stage, EffectsPlayAgainWheneverTheyBecomeActive) {
     }
 }
 
+TEST_F(Stage, EffectsInTheInterfaceAreClipped) {
+    Instantiate("Render/ClippedEffect");
+    Play(1);
+    EXPECT_EQ(Seen(0, -0.5f), kBlue);
+    EXPECT_EQ(Seen(0, -3), kGreen);
+}
+
 TEST_F(Stage, TrailsFollowTheirObjectUntilCleared) {
     Trail& trail = Object::Create("Shot").Add<Trail>();
     trail.width = 2;
