@@ -130,7 +130,8 @@ void EffectLayer::AppendRing(std::vector<Vertex2D>& triangles, const Patch& patc
     const float inner = width.keys.empty() ? 0 : outer - width.At(piece.progress);
     AppendBand(
         triangles, patch,
-        {inner, outer, piece.color * kWhite.WithAlpha(kRingInnerAlpha), piece.color, -arc / 2, arc / 2, arc < 360}, CircleSides(patch, outer));
+        {inner, outer, piece.color * kWhite.WithAlpha(kRingInnerAlpha), piece.color, -arc / 2, arc / 2, arc < 360},
+        CircleSides(patch, outer));
 }
 
 } // namespace engine

@@ -18,7 +18,8 @@ int CircleSides(const Patch& patch, float radius) {
 }
 
 void AppendBand(std::vector<Vertex2D>& triangles, const Patch& patch, const Band& band, int sides) {
-    const int steps = std::max(band.tapers ? kFewestTaperedSteps : 1, static_cast<int>(std::ceil(sides * (band.to - band.from) / 360)));
+    const int steps = std::max(band.tapers ? kFewestTaperedSteps : 1,
+                               static_cast<int>(std::ceil(sides * (band.to - band.from) / 360)));
     Vertex2D lastInner, lastOuter;
     for (int step = 0; step <= steps; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(steps);

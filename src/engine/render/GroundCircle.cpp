@@ -31,7 +31,8 @@ void GroundCircle::Draw(DrawList& list) const {
     const int sides = CircleSides(patch, radius);
     const Color clear = color.WithAlpha(0);
     const float inner = radius - width, soft = kSoftEdgePixels / view.pixelsPerUnit;
-    if (glow > 0) AppendBand(triangles, patch, {inner - glow, inner, clear, color.WithAlpha(color.a * kGlowStrength)}, sides);
+    if (glow > 0)
+        AppendBand(triangles, patch, {inner - glow, inner, clear, color.WithAlpha(color.a * kGlowStrength)}, sides);
 
     const int pieces = std::max(dashes, 1);
     for (int piece = 0; piece < pieces; ++piece) {
