@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Scenes.h"
+#include "ui/UIManager.h"
+#include "ui/UiComponents.h"
 
 namespace game {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 constexpr const char* kFirstScene = "Sample";
 
 /// In the order they run.
-constexpr std::array kStartUpHooks{&ApplicationManager::Init, &AudioPlayManager::Init};
+constexpr std::array kStartUpHooks{&ApplicationManager::Init, &UIManager::Init, &AudioPlayManager::Init};
 
 } // namespace
 
@@ -25,6 +27,7 @@ void InstallGame() {
 
     InstallEngine();
     RegisterCoreComponents();
+    RegisterUiComponents();
 }
 
 void PrepareGame(const LaunchOptions& options) {
