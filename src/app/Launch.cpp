@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "app/SampleCrowd.h"
 #include "app/Settings.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDown.h"
@@ -7,6 +8,7 @@
 #include "core/language/LanguageManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Folders.h"
+#include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
@@ -26,6 +28,7 @@ void InstallGame() {
     if (std::exchange(installed, true)) return;
 
     InstallEngine();
+    RegisterComponent<SampleCrowd>("SampleCrowd");
     RegisterCoreComponents();
     RegisterUiComponents();
 }
