@@ -20,7 +20,9 @@ void StartRunning(const Object& figure) {
 
 } // namespace
 
-void SampleCrowd::Describe(Description<SampleCrowd>& description) { description.Field("round", &SampleCrowd::m_round); }
+void SampleCrowd::Describe(Description<SampleCrowd>& description) {
+    description.Field("round", &SampleCrowd::m_round);
+}
 
 void SampleCrowd::OnTriggerEnter(Collider& other) {
     NavAgent* agent = other.Owner().Get<NavAgent>();
@@ -29,7 +31,9 @@ void SampleCrowd::OnTriggerEnter(Collider& other) {
     StartRunning(other.Owner());
 }
 
-void SampleCrowd::OnStart() { StartRunning(Owner()); }
+void SampleCrowd::OnStart() {
+    StartRunning(Owner());
+}
 
 void SampleCrowd::OnFrame() {
     NavAgent& leader = Owner().Require<NavAgent>();

@@ -185,7 +185,7 @@ Solid Disc(const MarkupNode& node) {
     return solid;
 }
 
-Solid Ribbon(const MarkupNode& node) {
+Solid Strip(const MarkupNode& node) {
     const std::vector<Vec3> joints = Points<Vec3>(node, "path", 2);
     const int last = static_cast<int>(joints.size()) - 1;
     const auto sample = [&](int step) {
@@ -220,7 +220,7 @@ constexpr ShapeKind kShapeKinds[] = {
     {"tube", "path sides open", Tube},
     {"plate", "points depth", Plate},
     {"disc", "radius sides", Disc, true},
-    {"ribbon", "path", Ribbon, true},
+    {"strip", "path", Strip, true},
 };
 
 } // namespace
