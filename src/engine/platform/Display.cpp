@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <thread>
 
 namespace engine::Display {
@@ -36,7 +37,18 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+/// A software renderer frees megabytes after every frame. Were they handed back to the system each time, faulting
+/// them in again would cost more than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+#endif
+}
+
 void CreateContext(glm::ivec2 size, Uint32 flags) {
+    KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
