@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultSides = 6;
-constexpr int kRibbonSteps = 5;
+constexpr int kStripSteps = 5;
 
 /// A cross-section of a swept shape; `across` and `ahead` span it and have the length of its radius.
 struct Section {
@@ -189,12 +189,12 @@ Solid Strip(const MarkupNode& node) {
     const std::vector<Vec3> joints = Points<Vec3>(node, "path", 2);
     const int last = static_cast<int>(joints.size()) - 1;
     const auto sample = [&](int step) {
-        step = std::clamp(step, 0, last * kRibbonSteps);
-        const auto joint = [&](int offset) { return joints[std::clamp(step / kRibbonSteps + offset, 0, last)]; };
-        return glm::catmullRom(joint(-1), joint(0), joint(1), joint(2), float(step % kRibbonSteps) / kRibbonSteps);
+        step = std::clamp(step, 0, last * kStripSteps);
+        const auto joint = [&](int offset) { return joints[std::clamp(step / kStripSteps + offset, 0, last)]; };
+        return glm::catmullRom(joint(-1), joint(0), joint(1), joint(2), float(step % kStripSteps) / kStripSteps);
     };
     Solid solid;
-    for (int step = 0; step <= last * kRibbonSteps; ++step) {
+    for (int step = 0; step <= last * kStripSteps; ++step) {
         const Vec3 point = sample(step);
         const Vec2 heading = Normalized(Vec2(sample(step + 1) - sample(step - 1)));
         const Vec3 center(point.x, 0, point.y), right = Vec3(heading.y, 0, -heading.x) * point.z;
