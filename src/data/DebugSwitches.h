@@ -20,21 +20,19 @@ struct DebugSwitches {
     /// The power text and picture of the flags.
     static inline bool ZHANLIShow = true;
 
-    static constexpr float kDefaultSpeed = 1;
     static constexpr int kMaxTeams = 12;
-    static constexpr int kDefaultSoldiers = 40;
 
     /// Factor on movement speed.
-    static inline float speed = kDefaultSpeed;
+    static inline float speed = 1;
     /// Teams in a match, 1 to `kMaxTeams`.
     static inline int teamNum = kMaxTeams;
     /// Neutral soldiers of the first wave.
-    static inline int soldierNum = kDefaultSoldiers;
+    static inline int soldierNum = 40;
 
-    /// The three match parameters take effect only outside release mode.
-    static float getSpeed();
-    static int getTeamNum();
-    static int getSoldierNum();
+    /// In release mode these return their argument; otherwise the three match parameters apply.
+    static float getSpeed(float value);
+    static int getTeamNum(int num);
+    static int getSoldierNum(int num);
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // The enumerations that the profile, the tables and every feature share. Their values and, where they have them,
 // their names are stored in records and tables, so neither may change.
 
+#include "core/Game.h"
 #include "engine/base/Enum.h"
 
 namespace game {

@@ -56,14 +56,14 @@ public:
     template <MatchTeam Team = TeamManager>
     void RemoveTeam(std::type_identity_t<Team>* team) {
         std::erase(allTeam, team);
-        for (const engine::Ref<Team>& other : allTeam)
+        for (const Ref<Team>& other : allTeam)
             if (other) other->RemoveController(team);
     }
 
     /// Makes every team forget the unit.
     template <MatchTeam Team = TeamManager>
     void RemoveCharacter(Character* character) {
-        for (const engine::Ref<Team>& team : allTeam)
+        for (const Ref<Team>& team : allTeam)
             if (team) team->RemoveCharacter(character);
     }
 
@@ -89,7 +89,7 @@ public:
     /// The player's team skills.
     std::vector<SkillState> skillList;
     /// The teams still in the match, the player's first. It may shrink while a team is stepped: walk it by index.
-    std::vector<engine::Ref<TeamManager>> allTeam;
+    std::vector<Ref<TeamManager>> allTeam;
     /// The sign-in reward waiting to be paid: its `RewardCode`, hero kind or item id, and amount.
     int m_Signintype = 0;
     int m_SigninItemId = 0;

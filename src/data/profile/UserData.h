@@ -5,8 +5,8 @@
 
 #include "core/Singleton.h"
 #include "data/UnitRules.h"
-#include "data/profile/DateTime.h"
 #include "data/profile/Standing.h"
+#include "engine/platform/Clock.h"
 
 #include <cstdint>
 #include <functional>
@@ -102,7 +102,8 @@ public:
     // Time, corrected by the server offset.
     /// Since 1970, in seconds or else in milliseconds.
     std::int64_t GetTimeStamp(bool inSeconds = true) const;
-    DateTime GetDateTime() const;
+    /// On the local calendar.
+    CalendarTime GetDateTime() const;
     /// "2021_3_7", the key of daily records. Until the time service has answered, the day of the last reset.
     std::string GetDay() const;
     bool GetTodySignin() const;

@@ -38,7 +38,7 @@ Keys HeroStageKeys() {
 template <class Column>
 TableShape Shape(std::string name, Keys keys) {
     TableShape shape{std::move(name), std::move(keys), {}};
-    for (const auto& column : engine::kEnumerators<Column>) shape.columns.emplace_back(column.name);
+    for (const auto& column : kEnumerators<Column>) shape.columns.emplace_back(column.name);
     return shape;
 }
 

@@ -1,0 +1,118 @@
+#include "data/profile/UserData.h"
+
+#include "core/NumberText.h"
+#include "data/profile/ProfileEvents.h"
+#include "data/profile/ProfileRecords.h"
+#include "data/tables/Tables.h"
+#include "engine/base/Strings.h"
+
+#include <cmath>
+
+namespace game {
+
+using namespace profile;
+using namespace RecordManager;
+
+namespace {
+
+/// A currency as the lobby and analytics know it.
+struct Currency {
+    const char* label;
+    const char* flowType;
+    Signal<>& changed;
+};
+
+constexpr Currency kGold{"金币", "1", ProfileEvents::coinChanged};
+constexpr Currency kDiamonds{"钻石", "2", ProfileEvents::diamondChanged};
+
+void AnnounceGain(const Currency& currency, double amount, double balance, OutputWay way) {
+    currency.changed();
+    ProfileEvents::obtainMoney(way, Saturate(amount), currency.label);
+    ProfileEvents::moneyFlowEvent(currency.flowType, DoubleText(balance), DoubleText(amount), "1");
+}
+
+void AnnounceSpending(const Currency& currency, double amount, double balance, ConsumeWay way) {
+    currency.changed();
+    ProfileEvents::costMoney(way, Saturate(amount), currency.label);
+    ProfileEvents::moneyFlowEvent(currency.flowType, DoubleText(balance), DoubleText(amount), "2");
+}
+
+/// Also drops the wide blank that Chinese input methods type.
+std::string TrimName(std::string_view name) {
+    constexpr std::u32string_view kBlanks = U" \t\n\v\f\r\u00a0\u3000";
+    std::u32string letters = DecodeUtf8(name);
+    letters.erase(letters.find_last_not_of(kBlanks) + 1);
+    letters.erase(0, letters.find_first_not_of(kBlanks));
+    return EncodeUtf8(letters);
+}
+
+} // namespace
+
+double UserData::GetCoin() const {
+    const auto gold = TryParse<double>(GetStringRecord(kUserRecord, EnumName(UserDataKey::Coin), "0"));
+    return gold && std::isfinite(*gold) ? *gold : 0;
+}
+
+void UserData::SetCoin(double num) { SaveRecord(kUserRecord, EnumName(UserDataKey::Coin), num); }
+
+void UserData::AddCoin(double num, OutputWay way) {
+    SetCoin(GetCoin() + num);
+    AnnounceGain(kGold, num, GetCoin(), way);
+}
+
+void UserData::DelCoin(double num, ConsumeWay way) {
+    SetCoin(std::max(0.0, GetCoin() - num));
+    AnnounceSpending(kGold, num, GetCoin(), way);
+}
+
+int UserData::GetDiamond() const { return GetUserValue(EnumName(UserDataKey::Diamond), 0); }
+
+void UserData::SetDiamond(int num) { SetUserValue(EnumName(UserDataKey::Diamond), num); }
+
+void UserData::AddDiamond(int num, OutputWay way) {
+    SetDiamond(Sum(GetDiamond(), num));
+    AnnounceGain(kDiamonds, num, GetDiamond(), way);
+}
+
+void UserData::DelDiamond(int num, ConsumeWay way) {
+    SetDiamond(std::max(0, Difference(GetDiamond(), num)));
+    AnnounceSpending(kDiamonds, num, GetDiamond(), way);
+}
+
+int UserData::GetCurLife() const { return GetUserValue(EnumName(UserDataKey::CurLife2), maxLife); }
+
+void UserData::SetCurLife(int num) { SetUserValue(EnumName(UserDataKey::CurLife2), num); }
+
+void UserData::AddCurLife(int num) { SetCurLife(std::min(maxLife, Sum(GetCurLife(), num))); }
+
+void UserData::DelCurLife(int num) { SetCurLife(std::max(0, Difference(GetCurLife(), num))); }
+
+std::string UserData::GetUserName() const { return GetStringRecord(kNameRecord, "Name", "我"); }
+
+void UserData::SetUserName(std::string_view name) { SaveRecord(kNameRecord, "Name", TrimName(name)); }
+
+bool UserData::GetIsGuid1() const { return GetBoolRecord(kUserRecord, "IsGuid1", false); }
+
+void UserData::SetGuid1() { SaveRecord(kUserRecord, "IsGuid1", true); }
+
+bool UserData::GetZhenDong() const { return GetBoolRecord(kGameRecord, "ZhenDong", true); }
+
+void UserData::SetZhenDong(bool on) { SaveRecord(kGameRecord, "ZhenDong", on); }
+
+int UserData::GetUserValue(const std::string& key, int defaultValue) const {
+    return GetIntRecord(kUserRecord, key, defaultValue);
+}
+
+void UserData::SetUserValue(const std::string& key, int value) { SaveRecord(kUserRecord, key, value); }
+
+int UserData::GetSoldierLowLevel() const { return GetIntRecord("SoldierBox", "SoldierLowLevel", 1); }
+
+int UserData::GetScore() const { return GetIntRecord(kGameRecord, "GameStar", 0); }
+
+void UserData::SetScore(int stars) { SaveRecord(kGameRecord, "GameStar", stars); }
+
+Standing UserData::GetStanding() const { return StandingOf(std::clamp(GetScore(), 0, kMaxStars)); }
+
+std::string UserData::GetRank() const { return DataConfigLevelG::Row(GetLevel())[ConfigLevelGType::Rank].Text(); }
+
+} // namespace game
