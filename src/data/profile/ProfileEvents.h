@@ -13,8 +13,6 @@ BOOST_DEFINE_ENUM_CLASS(EPiecestate, get, unlock)
 BOOST_DEFINE_ENUM_CLASS(EPropstate, get, propupdel, wear)
 
 struct ProfileEvents {
-    template <class... Arguments>
-    using Signal = engine::Signal<Arguments...>;
     using Text = const std::string&;
 
     /// The lobby's `RefreshUserCoin` and `RefreshUserDiamond`.
