@@ -3,16 +3,11 @@
 #include "core/ApplicationManager.h"
 
 namespace game {
-namespace {
 
-bool IsRelease() { return ApplicationManager::GetAppMode() == AppMode::Release; }
+float DebugSwitches::getSpeed(float value) { return ApplicationManager::isRelease() ? value : value * speed; }
 
-} // namespace
+int DebugSwitches::getTeamNum(int num) { return ApplicationManager::isRelease() ? num : teamNum; }
 
-float DebugSwitches::getSpeed(float value) { return IsRelease() ? value : value * speed; }
-
-int DebugSwitches::getTeamNum(int num) { return IsRelease() ? num : teamNum; }
-
-int DebugSwitches::getSoldierNum(int num) { return IsRelease() ? num : soldierNum; }
+int DebugSwitches::getSoldierNum(int num) { return ApplicationManager::isRelease() ? num : soldierNum; }
 
 } // namespace game
