@@ -45,10 +45,9 @@ void FinishGuides() {
     user.SetGuid1();
     SaveRecord("Guid", "isGuidByLevelScen", true);
     SaveRecord("Guid", "isGuidByLevelScen_GuideEnd", true);
-    // The lobby may ask for today's sign-in before the time service has answered, under the stored day.
+    // `SetTodySignin` knows the day only once the time service has answered.
     const CalendarTime now = user.GetDateTime();
-    SaveRecord("UserData", "RefreshDay", fmt::format("{}_{}_{}", now.year, now.month, now.day));
-    user.SetTodySignin();
+    SaveRecord("SigninDdy", fmt::format("{}_{}_{}", now.year, now.month, now.day), true);
 }
 
 void DismissNotices(int level) {
