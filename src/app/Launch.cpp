@@ -6,6 +6,9 @@
 #include "core/CountDown.h"
 #include "core/audio/AudioPlayManager.h"
 #include "core/language/LanguageManager.h"
+#include "data/profile/UserData.h"
+#include "data/tables/TableChecks.h"
+#include "data/tables/Tables.h"
 #include "engine/Engine.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Description.h"
@@ -21,6 +24,13 @@ constexpr const char* kFirstScene = "Sample";
 /// In the order they run.
 constexpr std::array kStartUpHooks{&ApplicationManager::Init, &UIManager::Init, &AudioPlayManager::Init};
 
+void ConnectCoreToData() {
+    CountDown::SetClock([] { return UserData::Instance().GetTimeStamp(); });
+    LanguageManager::SetTable([](const std::string& key, const std::string& column) {
+        return DataLanguage::Row(key)[ParseEnum<LanguageType>(column).value()].Text();
+    });
+}
+
 } // namespace
 
 void InstallGame() {
@@ -30,6 +40,8 @@ void InstallGame() {
     InstallEngine();
     RegisterComponent<SampleCrowd>("SampleCrowd");
     RegisterCoreComponents();
+    AddTableChecks();
+    ConnectCoreToData();
     RegisterUiComponents();
 }
 

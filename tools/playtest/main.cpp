@@ -9,6 +9,7 @@
 #include "engine/platform/Presence.h"
 #include "engine/scene/Resources.h"
 #include "playtest/Gallery.h"
+#include "playtest/Profiles.h"
 #include "playtest/Script.h"
 
 #include <CLI/CLI.hpp>
@@ -78,6 +79,8 @@ void Run(Options options) {
     if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.emplace().Path();
     PrepareGame(options.launch);
     if (options.checkAssets) return CheckAssets();
+    if (!options.profile.empty()) PrepareProfile(options.profile);
+    if (options.level > 0) PrepareLevel(options.level);
 
     static std::string firstCaught;
     Console::ExceptionCaught().Add([](const std::string& message) {
