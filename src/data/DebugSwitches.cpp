@@ -4,10 +4,16 @@
 
 namespace game {
 
-float DebugSwitches::getSpeed(float value) { return ApplicationManager::isRelease() ? value : value * speed; }
+float DebugSwitches::getSpeed(float value) {
+    return ApplicationManager::isRelease() ? value : value * speed;
+}
 
-int DebugSwitches::getTeamNum(int num) { return ApplicationManager::isRelease() ? num : teamNum; }
+int DebugSwitches::getTeamNum(int num) {
+    return ApplicationManager::isRelease() ? num : teamNum;
+}
 
-int DebugSwitches::getSoldierNum(int num) { return ApplicationManager::isRelease() ? num : soldierNum; }
+int DebugSwitches::getSoldierNum(int num) {
+    return ApplicationManager::isRelease() ? num : soldierNum;
+}
 
 } // namespace game

@@ -22,7 +22,8 @@ void GameData::InitGameData() {
 
 int GameData::GetUnlockLevel(int index) const {
     using enum ActivityConfigType;
-    constexpr std::array kColumns{ActivityUnLockLevel0, ActivityUnLockLevel1, ActivityUnLockLevel2, ActivityUnLockLevel3};
+    constexpr std::array kColumns{ActivityUnLockLevel0, ActivityUnLockLevel1, ActivityUnLockLevel2,
+                                  ActivityUnLockLevel3};
     if (index < 0 || index >= std::ssize(kColumns)) return kUnknownActivityLevel;
     return DataActivityConfig::Get(kColumns[index]).Int();
 }

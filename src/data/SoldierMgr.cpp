@@ -24,11 +24,17 @@ constexpr std::array<std::array<const char*, 4>, 5> kHeroNames{{
 constexpr std::array kModels{"warrior", "archer", "knight",   "mage",    "monster",
                              "dianwei", "lvbu",   "diaochan", "zhaoyun", "zhouyu"};
 
-bool IsIndexOf(const auto& list, int index) { return index >= 0 && index < std::ssize(list); }
+bool IsIndexOf(const auto& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
 
-std::string Percent(float fraction) { return FloatText(fraction * 100) + '%'; }
+std::string Percent(float fraction) {
+    return FloatText(fraction * 100) + '%';
+}
 
-std::string PopupKey(int index) { return "OpenUnLockSoldier_" + std::to_string(index); }
+std::string PopupKey(int index) {
+    return "OpenUnLockSoldier_" + std::to_string(index);
+}
 
 } // namespace
 
@@ -41,12 +47,15 @@ Grade SoldierGrade(int stage) {
     }
 }
 
-Grade HeroGrade(int heroStage) { return SoldierGrade(heroStage + 1); }
+Grade HeroGrade(int heroStage) {
+    return SoldierGrade(heroStage + 1);
+}
 
 std::optional<StageRow> FindStageRow(CharacterProfession kind, int stage) {
     std::optional<StageRow> found;
     for (const StageRow row : DataConfigStage::Rows())
-        if (row[ConfigStageType::Profession].As<CharacterProfession>() == kind && row[ConfigStageType::Stage].Int() == stage)
+        if (row[ConfigStageType::Profession].As<CharacterProfession>() == kind &&
+            row[ConfigStageType::Stage].Int() == stage)
             found = row;
     return found;
 }

@@ -11,7 +11,8 @@ constexpr float kGrowthPerLevel = 1.04f;
 /// From here on the growth is no longer compound.
 constexpr int kVeteranLevel = 70;
 
-template <class Column> UnitInfo AtLevel(TableRow<Column> row, int level) {
+template <class Column>
+UnitInfo AtLevel(TableRow<Column> row, int level) {
     return {.Damage = StatAtLevel(row[Column::Damage].Float(), level),
             .Life = StatAtLevel(row[Column::Life].Float(), level),
             .AttackSpeed = row[Column::AttackSpeed].Float(),
@@ -34,7 +35,8 @@ float PriceAtLevel(float base, int level) {
 
 UnitInfo UnitAtLevel(CharacterProfession kind, int level) {
     const int number = static_cast<int>(kind);
-    return IsHeroKind(kind) ? AtLevel(DataHeroConfig::Row(number), level) : AtLevel(DataSoldiersConfig::Row(number), level);
+    return IsHeroKind(kind) ? AtLevel(DataHeroConfig::Row(number), level)
+                            : AtLevel(DataSoldiersConfig::Row(number), level);
 }
 
 float FightingPower(float attack, float attackSpeed, float life, float recovery, EquipBonus bonus) {

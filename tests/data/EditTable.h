@@ -10,7 +10,8 @@
 namespace game {
 
 /// Loads the shipped table afresh with some cells of one row changed, so that a test does not depend on the balance.
-template <class Data, class Column> void EditTable(const std::string& key, const std::map<Column, std::string>& changes) {
+template <class Data, class Column>
+void EditTable(const std::string& key, const std::map<Column, std::string>& changes) {
     const std::string file = "Data/GameData/" + ShapeOf(Column{}).name + ".csv";
     std::vector<std::string> lines = engine::Split(engine::Resources::ReadFile(file).value(), '\n');
     for (std::string& line : lines) {

@@ -44,8 +44,10 @@ TEST_F(Equipment, WearingMergingAndTakingOff) {
 }
 
 TEST_F(Equipment, RaisesTheHerosPowerAndNobodyElses) {
-    EditTable<DataConfigEquip, ConfigEquipType>("A1", {{ConfigEquipType::Attack, "0.2"}, {ConfigEquipType::AttackUp, "0.1"}});
-    EditTable<DataHeroConfig, HeroConfigType>("A5", {{HeroConfigType::Damage, "100"}, {HeroConfigType::AttackSpeed, "1"}});
+    EditTable<DataConfigEquip, ConfigEquipType>("A1",
+                                                {{ConfigEquipType::Attack, "0.2"}, {ConfigEquipType::AttackUp, "0.1"}});
+    EditTable<DataHeroConfig, HeroConfigType>("A5",
+                                              {{HeroConfigType::Damage, "100"}, {HeroConfigType::AttackSpeed, "1"}});
     EXPECT_FLOAT_EQ(equipment.GetEquipAddAttack(1, 0), 0.18f);
     EXPECT_FLOAT_EQ(equipment.GetFCByID(1, 1), 50);
     Add(1, 3);

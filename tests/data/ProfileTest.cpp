@@ -18,16 +18,20 @@ struct Profile : testing::Test {
     Profile() { Clock::Simulate({2021, 3, 7, 9, 5, 0}); }
 
     /// Writes every call of the signal into `events`.
-    template <class... Arguments> void Listen(Signal<Arguments...>& signal, std::string name) {
+    template <class... Arguments>
+    void Listen(Signal<Arguments...>& signal, std::string name) {
         signal.Add([this, name](Arguments... arguments) {
             std::string line = name;
             ((line += ' ' + Show(arguments)), ...);
             events.push_back(line);
         });
     }
-    template <class T> static std::string Show(const T& value) {
-        if constexpr (std::is_enum_v<T>) return EnumName(value);
-        else return fmt::format("{}", value);
+    template <class T>
+    static std::string Show(const T& value) {
+        if constexpr (std::is_enum_v<T>)
+            return EnumName(value);
+        else
+            return fmt::format("{}", value);
     }
 
     UserData& user = UserData::Instance();
@@ -37,9 +41,9 @@ struct Profile : testing::Test {
 
 TEST_F(Profile, StarsGiveLevelsAndTiers) {
     const std::pair<int, Standing> cases[] = {
-        {0, {1, 1, 5, 0, 1}},    {1, {1, 1, 5, 1, 1}},     {5, {1, 1, 5, 5, 1}},     {6, {2, 1, 5, 1, 2}},
-        {50, {10, 1, 5, 5, 10}}, {51, {11, 2, 5, 1, 1}},   {300, {60, 6, 5, 5, 10}}, {301, {61, 7, 7, 1, 1}},
-        {307, {61, 7, 7, 7, 1}}, {308, {62, 7, 7, 1, 2}},  {370, {70, 7, 7, 7, 10}}, {371, {71, 8, 7, 1, 1}},
+        {0, {1, 1, 5, 0, 1}},     {1, {1, 1, 5, 1, 1}},     {5, {1, 1, 5, 5, 1}},     {6, {2, 1, 5, 1, 2}},
+        {50, {10, 1, 5, 5, 10}},  {51, {11, 2, 5, 1, 1}},   {300, {60, 6, 5, 5, 10}}, {301, {61, 7, 7, 1, 1}},
+        {307, {61, 7, 7, 7, 1}},  {308, {62, 7, 7, 1, 2}},  {370, {70, 7, 7, 7, 10}}, {371, {71, 8, 7, 1, 1}},
         {440, {80, 8, 7, 7, 10}}, {445, {80, 8, 7, 7, 10}}, {-9, {1, 1, 5, 0, 1}}};
     for (const auto& [stars, standing] : cases) {
         user.SetScore(stars);
@@ -56,7 +60,8 @@ TEST_F(Profile, CurrencyChangesAreSavedThenAnnouncedInOrder) {
     user.AddCoin(7.9, OutputWay::Offline);
     user.SetDiamond(20);
     user.DelDiamond(30, ConsumeWay::SkillItem);
-    EXPECT_THAT(events, ElementsAre("7.9", "gain Offline 7 金币", "flow 1 7.9 7.9 1", "cost SkillItem 30 钻石", "flow 2 0 30 2"));
+    EXPECT_THAT(events, ElementsAre("7.9", "gain Offline 7 金币", "flow 1 7.9 7.9 1", "cost SkillItem 30 钻石",
+                                    "flow 2 0 30 2"));
 
     events.clear();
     user.AddCoin(3e15, OutputWay::PvP);
@@ -138,7 +143,8 @@ TEST_F(Profile, TheDayIsTheServersOnceItHasAnswered) {
 }
 
 TEST_F(Profile, LoginsAreCountedByDate) {
-    const std::pair<CalendarTime, int> logins[] = {{{2021, 3, 7, 9, 5}, 1}, {{2021, 3, 7, 23}, 2}, {{2021, 4, 7, 23}, 1}, {{2021, 4, 8}, 1}};
+    const std::pair<CalendarTime, int> logins[] = {
+        {{2021, 3, 7, 9, 5}, 1}, {{2021, 3, 7, 23}, 2}, {{2021, 4, 7, 23}, 1}, {{2021, 4, 8}, 1}};
     for (const auto& [time, count] : logins) {
         Clock::Simulate(time);
         user.SetLoginTime();
@@ -164,7 +170,7 @@ TEST_F(Profile, AbsenceIsMeasuredPaidAndWorded) {
         double seconds;
         int paidMinutes;
         std::string text;
-    } cases[] = {{59.9, 0, ""},        {60, 1, "1分钟"},     {3725, 62, "1小时2分钟"},      {10799, 179, "2小时59分钟"},
+    } cases[] = {{59.9, 0, ""},         {60, 1, "1分钟"},    {3725, 62, "1小时2分钟"},     {10799, 179, "2小时59分钟"},
                  {10800, 120, "3小时"}, {86400, 120, "1天"}, {90061, 120, "1天1小时1分钟"}};
     for (const auto& [seconds, paidMinutes, text] : cases) {
         state.OfflineTime = seconds;

@@ -22,7 +22,8 @@ TEST(Table, FindsRowsByPositionAndKeepsCellsAsWritten) {
     EXPECT_THROW(table.PositionOf("a1"), TableError);
     EXPECT_THAT([&] { table.At(1, 2).Int(); }, ThrowsMessage<TableError>(HasSubstr("Sample, row A2, column Number")));
 
-    for (const char* tooShort : {"\n\nA1,new,1", "\n\nA1,new,1\nA2,new"}) EXPECT_THROW(table.Fill(tooShort), TableError);
+    for (const char* tooShort : {"\n\nA1,new,1", "\n\nA1,new,1\nA2,new"})
+        EXPECT_THROW(table.Fill(tooShort), TableError);
     EXPECT_EQ(table.At(0, 2).Int(), 7);
 }
 
@@ -50,12 +51,14 @@ TEST(TableChecks, NameTheCellAtFault) {
     EditTable<DataAI_A, AI_AType>("A3", {{AI_AType::FleeP, "0.3#1000|0.5#600"}});
     EditTable<DataConfigEquip, ConfigEquipType>("A1", {{ConfigEquipType::Speed, "0.1"}});
     EditTable<DataConfigStage, ConfigStageType>("A5", {{ConfigStageType::Damage, "0.5"}});
-    EditTable<DataConfigName, ConfigNameType>("A9", {{ConfigNameType::Name1, DataConfigName::Row(1)[ConfigNameType::Name1].Text()}});
+    EditTable<DataConfigName, ConfigNameType>(
+        "A9", {{ConfigNameType::Name1, DataConfigName::Row(1)[ConfigNameType::Name1].Text()}});
     EditTable<DataUpStar, UpStarType>("A2", {{UpStarType::UnLockLevel, "10"}});
     AddTableChecks();
     const std::vector<std::string> complaints = Resources::RunChecks();
-    for (const char* place : {"ConfigLevel, row A12, column HeroID", "AI_A, row A3, column FleeP", "ConfigEquip, row A1, column Speed",
-                              "ConfigStage, row A5, column Damage", "ConfigName, row A9, column Name1", "UpStar, row A2, column UnLockLevel"})
+    for (const char* place : {"ConfigLevel, row A12, column HeroID", "AI_A, row A3, column FleeP",
+                              "ConfigEquip, row A1, column Speed", "ConfigStage, row A5, column Damage",
+                              "ConfigName, row A9, column Name1", "UpStar, row A2, column UnLockLevel"})
         EXPECT_THAT(complaints, Contains(HasSubstr(place)));
 }
 

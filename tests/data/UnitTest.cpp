@@ -14,7 +14,7 @@ TEST(Units, StatsAndPricesFollowTheLevelInSinglePrecision) {
     const struct {
         int level;
         float stat, price;
-    } cases[] = {{0, 96.153847f, 100}, {1, 100, 100},     {2, 104, 220},           {10, 142.33113f, 1900},
+    } cases[] = {{0, 96.153847f, 100},  {1, 100, 100},     {2, 104, 220},           {10, 142.33113f, 1900},
                  {69, 1439.68f, 53820}, {70, 1470, 55300}, {71, 1494.5499f, 56800}, {80, 1720, 71199.9921875f}};
     for (const auto& [level, stat, price] : cases) {
         EXPECT_FLOAT_EQ(StatAtLevel(100, level), stat) << level;
@@ -23,8 +23,10 @@ TEST(Units, StatsAndPricesFollowTheLevelInSinglePrecision) {
 }
 
 TEST(Units, TheTwoPowerFormulasTreatRecoveryDifferently) {
-    EXPECT_FLOAT_EQ(FightingPower(100, 2, 1000, 0.02f, {.life = 0.5f, .attack = 0.2f, .recovery = 0.1f}), (600 + 1500 + 1200) / 4.f);
-    EXPECT_FLOAT_EQ(UserData::Instance().GetHeroFightingNum(100, 2, 1000, 0.02f, 0.5f, 0.2f, 9, 0.1f), (600 + 1500 + 220) / 4.f);
+    EXPECT_FLOAT_EQ(FightingPower(100, 2, 1000, 0.02f, {.life = 0.5f, .attack = 0.2f, .recovery = 0.1f}),
+                    (600 + 1500 + 1200) / 4.f);
+    EXPECT_FLOAT_EQ(UserData::Instance().GetHeroFightingNum(100, 2, 1000, 0.02f, 0.5f, 0.2f, 9, 0.1f),
+                    (600 + 1500 + 220) / 4.f);
 }
 
 TEST(Units, TheFightingLevelDependsOnTheScene) {
@@ -34,8 +36,11 @@ TEST(Units, TheFightingLevelDependsOnTheScene) {
     const struct {
         bool lobby, tutorial, match, guided;
         int level;
-    } cases[] = {{true, false, false, true, 12}, {false, false, true, false, 15}, {false, true, false, false, 40},
-                 {false, false, true, true, 40}, {false, false, false, false, 12}};
+    } cases[] = {{true, false, false, true, 12},
+                 {false, false, true, false, 15},
+                 {false, true, false, false, 40},
+                 {false, false, true, true, 40},
+                 {false, false, false, false, 12}};
     for (const auto& scene : cases) {
         user.scenes = {[=] { return scene.lobby; }, [=] { return scene.tutorial; }, [=] { return scene.match; }};
         GameData::Instance().isGameGuid = scene.guided;
@@ -46,8 +51,12 @@ TEST(Units, TheFightingLevelDependsOnTheScene) {
 
 TEST(Units, GatesLengthenEveryTenLevels) {
     using enum GameDataType;
-    for (const auto& [level, column] : {std::pair{10, SoldierLevelTime_10}, {11, SoldierLevelTime_20}, {20, SoldierLevelTime_20},
-                                        {40, SoldierLevelTime_40}, {41, SoldierLevelTime_50}, {130, SoldierLevelTime_50}})
+    for (const auto& [level, column] : {std::pair{10, SoldierLevelTime_10},
+                                        {11, SoldierLevelTime_20},
+                                        {20, SoldierLevelTime_20},
+                                        {40, SoldierLevelTime_40},
+                                        {41, SoldierLevelTime_50},
+                                        {130, SoldierLevelTime_50}})
         EXPECT_EQ(UserData::Instance().GetUnlockTimeByProfession(DW, level), DataGameData::Get(column).Int()) << level;
 }
 
@@ -64,7 +73,8 @@ TEST(Catalogue, NamesFollowTheStageAndNeverFail) {
 }
 
 TEST(Catalogue, StagesGiveSkillTextAndPower) {
-    for (const auto& [damage, text] : {std::pair{"0.15", "a15%b15%c"}, {"0.125", "a12.5%b12.5%c"}, {"2", "a2b2c"}, {"0.1|0.2", "a10%b20%c"}})
+    for (const auto& [damage, text] :
+         {std::pair{"0.15", "a15%b15%c"}, {"0.125", "a12.5%b12.5%c"}, {"2", "a2b2c"}, {"0.1|0.2", "a10%b20%c"}})
         EXPECT_EQ(StageSkillText({"a#b#c", {}}, {damage, {}}), text);
 
     using enum SoldiersConfigType;

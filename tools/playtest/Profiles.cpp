@@ -30,10 +30,26 @@ struct Profile {
     std::vector<int> equippedSkills;
 };
 
-const Profile kMiddling{.stars = 148, .gold = 250'000, .diamonds = 800, .heroes = 3, .heroStage = 1, .shards = 12,
-                        .soldierStage = 2, .quality = 1, .wornSlots = 4, .equippedSkills = {3, 2}};
-const Profile kFinished{.stars = kMaxStars, .gold = 90'000'000, .diamonds = 20'000, .heroes = 5, .heroStage = 3, .shards = 80,
-                        .soldierStage = 4, .quality = 3, .wornSlots = EquipData::kSlots, .equippedSkills = {4, 6, 8}};
+const Profile kMiddling{.stars = 148,
+                        .gold = 250'000,
+                        .diamonds = 800,
+                        .heroes = 3,
+                        .heroStage = 1,
+                        .shards = 12,
+                        .soldierStage = 2,
+                        .quality = 1,
+                        .wornSlots = 4,
+                        .equippedSkills = {3, 2}};
+const Profile kFinished{.stars = kMaxStars,
+                        .gold = 90'000'000,
+                        .diamonds = 20'000,
+                        .heroes = 5,
+                        .heroStage = 3,
+                        .shards = 80,
+                        .soldierStage = 4,
+                        .quality = 3,
+                        .wornSlots = EquipData::kSlots,
+                        .equippedSkills = {4, 6, 8}};
 
 int SuggestedUnitLevel(int level) {
     const int rivals = DataConfigLevel::Row(level)[ConfigLevelType::AIMaxLevel].Int();
@@ -53,7 +69,8 @@ void FinishGuides() {
 void DismissNotices(int level) {
     using enum GameDataType;
     const auto reached = [level](GameDataType column) { return level >= DataGameData::Get(column).Int(); };
-    for (const auto& [record, column] : {std::pair{"General", UnLockGeneral}, {"Shop", UnLockShop}, {"Skill", UnLockSkill}})
+    for (const auto& [record, column] :
+         {std::pair{"General", UnLockGeneral}, {"Shop", UnLockShop}, {"Skill", UnLockSkill}})
         SaveRecord(record, "UnLock", reached(column));
     constexpr int kFreeSkill = static_cast<int>(SkillType::Skill_TL);
     if (reached(UnLockSkill)) UserData::Instance().SetSkillUnlock(kFreeSkill, 1);
@@ -61,7 +78,8 @@ void DismissNotices(int level) {
         if (reached(column)) SoldierData::Instance().SetOpenUnLockSoldier(kind);
         ++kind;
     }
-    for (int claimed = 1; claimed <= level; ++claimed) SaveRecord("LevelReward", fmt::format("Reward_{}", claimed), true);
+    for (int claimed = 1; claimed <= level; ++claimed)
+        SaveRecord("LevelReward", fmt::format("Reward_{}", claimed), true);
 }
 
 void GiveEquipment(const Profile& profile) {

@@ -17,9 +17,13 @@ using StoredInventory = OrderedMap<int, OrderedMap<std::string, int>>;
 
 constexpr const char* kInventoryKey = "UserEquip";
 
-std::string SlotKey(int slot) { return "UserEquip_" + std::to_string(slot); }
+std::string SlotKey(int slot) {
+    return "UserEquip_" + std::to_string(slot);
+}
 
-int SlotOf(int id) { return DataConfigEquip::Row(id)[Column::Type].Int(); }
+int SlotOf(int id) {
+    return DataConfigEquip::Row(id)[Column::Type].Int();
+}
 
 /// An item that the table does not know ranks below all others.
 int QualityOf(const EquipEntry& entry) {
@@ -43,8 +47,10 @@ EquipEntry* Find(Inventory& inventory, int id) {
 /// Returns whether the item was listed before.
 bool AddCopies(Inventory& inventory, int id, int num) {
     EquipEntry* entry = Find(inventory, id);
-    if (entry) entry->num = Sum(entry->num, num);
-    else inventory.push_back({.id = id, .num = num});
+    if (entry)
+        entry->num = Sum(entry->num, num);
+    else
+        inventory.push_back({.id = id, .num = num});
     return entry != nullptr;
 }
 
@@ -140,27 +146,49 @@ int EquipData::GetPosEquip(int pos) const {
     return DataConfigEquip::HasRow(id) ? id : kEmpty;
 }
 
-void EquipData::SetPosEquip(int pos, int id) { RecordManager::SaveRecord(kEquipRecord, SlotKey(pos), id); }
+void EquipData::SetPosEquip(int pos, int id) {
+    RecordManager::SaveRecord(kEquipRecord, SlotKey(pos), id);
+}
 
-float EquipData::GetEquipAddLife(int equipID, int num) const { return AddOnOf(equipID, num, Column::Life, Column::LifeUp); }
+float EquipData::GetEquipAddLife(int equipID, int num) const {
+    return AddOnOf(equipID, num, Column::Life, Column::LifeUp);
+}
 
-float EquipData::GetEquipAddAttack(int equipID, int num) const { return AddOnOf(equipID, num, Column::Attack, Column::AttackUp); }
+float EquipData::GetEquipAddAttack(int equipID, int num) const {
+    return AddOnOf(equipID, num, Column::Attack, Column::AttackUp);
+}
 
-float EquipData::GetEquipAddAttackSpeed(int equipID, int num) const { return AddOnOf(equipID, num, Column::Speed, Column::SpeedUp); }
+float EquipData::GetEquipAddAttackSpeed(int equipID, int num) const {
+    return AddOnOf(equipID, num, Column::Speed, Column::SpeedUp);
+}
 
-float EquipData::GetEquipAddRecovery(int equipID, int num) const { return AddOnOf(equipID, num, Column::Recovery, Column::ReceveryUp); }
+float EquipData::GetEquipAddRecovery(int equipID, int num) const {
+    return AddOnOf(equipID, num, Column::Recovery, Column::ReceveryUp);
+}
 
-float EquipData::GetEquipAddDeDamage(int equipID, int num) const { return AddOnOf(equipID, num, Column::Damage, Column::DamageUp); }
+float EquipData::GetEquipAddDeDamage(int equipID, int num) const {
+    return AddOnOf(equipID, num, Column::Damage, Column::DamageUp);
+}
 
-float EquipData::GetHeroEquipAddLife() const { return WornSum(&EquipData::GetEquipAddLife); }
+float EquipData::GetHeroEquipAddLife() const {
+    return WornSum(&EquipData::GetEquipAddLife);
+}
 
-float EquipData::GetHeroEquipAddAttack() const { return WornSum(&EquipData::GetEquipAddAttack); }
+float EquipData::GetHeroEquipAddAttack() const {
+    return WornSum(&EquipData::GetEquipAddAttack);
+}
 
-float EquipData::GetHeroEquipAddAttackSpeed() const { return WornSum(&EquipData::GetEquipAddAttackSpeed); }
+float EquipData::GetHeroEquipAddAttackSpeed() const {
+    return WornSum(&EquipData::GetEquipAddAttackSpeed);
+}
 
-float EquipData::GetHeroEquipAddRecovery() const { return WornSum(&EquipData::GetEquipAddRecovery); }
+float EquipData::GetHeroEquipAddRecovery() const {
+    return WornSum(&EquipData::GetEquipAddRecovery);
+}
 
-float EquipData::GetHeroEquipAddDeDamage() const { return WornSum(&EquipData::GetEquipAddDeDamage); }
+float EquipData::GetHeroEquipAddDeDamage() const {
+    return WornSum(&EquipData::GetEquipAddDeDamage);
+}
 
 float EquipData::WornSum(AddOn addOn) const {
     Inventory inventory = GetBackpackEquip();

@@ -24,7 +24,11 @@ inline int Saturate(double value) {
     return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-inline int Sum(int a, int b) { return Saturate(static_cast<double>(a) + b); }
-inline int Difference(int a, int b) { return Saturate(static_cast<double>(a) - b); }
+inline int Sum(int a, int b) {
+    return Saturate(static_cast<double>(a) + b);
+}
+inline int Difference(int a, int b) {
+    return Saturate(static_cast<double>(a) - b);
+}
 
 } // namespace game::profile

@@ -53,7 +53,9 @@ double UserData::GetCoin() const {
     return gold && std::isfinite(*gold) ? *gold : 0;
 }
 
-void UserData::SetCoin(double num) { SaveRecord(kUserRecord, EnumName(UserDataKey::Coin), num); }
+void UserData::SetCoin(double num) {
+    SaveRecord(kUserRecord, EnumName(UserDataKey::Coin), num);
+}
 
 void UserData::AddCoin(double num, OutputWay way) {
     SetCoin(GetCoin() + num);
@@ -65,9 +67,13 @@ void UserData::DelCoin(double num, ConsumeWay way) {
     AnnounceSpending(kGold, num, GetCoin(), way);
 }
 
-int UserData::GetDiamond() const { return GetUserValue(EnumName(UserDataKey::Diamond), 0); }
+int UserData::GetDiamond() const {
+    return GetUserValue(EnumName(UserDataKey::Diamond), 0);
+}
 
-void UserData::SetDiamond(int num) { SetUserValue(EnumName(UserDataKey::Diamond), num); }
+void UserData::SetDiamond(int num) {
+    SetUserValue(EnumName(UserDataKey::Diamond), num);
+}
 
 void UserData::AddDiamond(int num, OutputWay way) {
     SetDiamond(Sum(GetDiamond(), num));
@@ -79,40 +85,72 @@ void UserData::DelDiamond(int num, ConsumeWay way) {
     AnnounceSpending(kDiamonds, num, GetDiamond(), way);
 }
 
-int UserData::GetCurLife() const { return GetUserValue(EnumName(UserDataKey::CurLife2), maxLife); }
+int UserData::GetCurLife() const {
+    return GetUserValue(EnumName(UserDataKey::CurLife2), maxLife);
+}
 
-void UserData::SetCurLife(int num) { SetUserValue(EnumName(UserDataKey::CurLife2), num); }
+void UserData::SetCurLife(int num) {
+    SetUserValue(EnumName(UserDataKey::CurLife2), num);
+}
 
-void UserData::AddCurLife(int num) { SetCurLife(std::min(maxLife, Sum(GetCurLife(), num))); }
+void UserData::AddCurLife(int num) {
+    SetCurLife(std::min(maxLife, Sum(GetCurLife(), num)));
+}
 
-void UserData::DelCurLife(int num) { SetCurLife(std::max(0, Difference(GetCurLife(), num))); }
+void UserData::DelCurLife(int num) {
+    SetCurLife(std::max(0, Difference(GetCurLife(), num)));
+}
 
-std::string UserData::GetUserName() const { return GetStringRecord(kNameRecord, "Name", "我"); }
+std::string UserData::GetUserName() const {
+    return GetStringRecord(kNameRecord, "Name", "我");
+}
 
-void UserData::SetUserName(std::string_view name) { SaveRecord(kNameRecord, "Name", TrimName(name)); }
+void UserData::SetUserName(std::string_view name) {
+    SaveRecord(kNameRecord, "Name", TrimName(name));
+}
 
-bool UserData::GetIsGuid1() const { return GetBoolRecord(kUserRecord, "IsGuid1", false); }
+bool UserData::GetIsGuid1() const {
+    return GetBoolRecord(kUserRecord, "IsGuid1", false);
+}
 
-void UserData::SetGuid1() { SaveRecord(kUserRecord, "IsGuid1", true); }
+void UserData::SetGuid1() {
+    SaveRecord(kUserRecord, "IsGuid1", true);
+}
 
-bool UserData::GetZhenDong() const { return GetBoolRecord(kGameRecord, "ZhenDong", true); }
+bool UserData::GetZhenDong() const {
+    return GetBoolRecord(kGameRecord, "ZhenDong", true);
+}
 
-void UserData::SetZhenDong(bool on) { SaveRecord(kGameRecord, "ZhenDong", on); }
+void UserData::SetZhenDong(bool on) {
+    SaveRecord(kGameRecord, "ZhenDong", on);
+}
 
 int UserData::GetUserValue(const std::string& key, int defaultValue) const {
     return GetIntRecord(kUserRecord, key, defaultValue);
 }
 
-void UserData::SetUserValue(const std::string& key, int value) { SaveRecord(kUserRecord, key, value); }
+void UserData::SetUserValue(const std::string& key, int value) {
+    SaveRecord(kUserRecord, key, value);
+}
 
-int UserData::GetSoldierLowLevel() const { return GetIntRecord("SoldierBox", "SoldierLowLevel", 1); }
+int UserData::GetSoldierLowLevel() const {
+    return GetIntRecord("SoldierBox", "SoldierLowLevel", 1);
+}
 
-int UserData::GetScore() const { return GetIntRecord(kGameRecord, "GameStar", 0); }
+int UserData::GetScore() const {
+    return GetIntRecord(kGameRecord, "GameStar", 0);
+}
 
-void UserData::SetScore(int stars) { SaveRecord(kGameRecord, "GameStar", stars); }
+void UserData::SetScore(int stars) {
+    SaveRecord(kGameRecord, "GameStar", stars);
+}
 
-Standing UserData::GetStanding() const { return StandingOf(std::clamp(GetScore(), 0, kMaxStars)); }
+Standing UserData::GetStanding() const {
+    return StandingOf(std::clamp(GetScore(), 0, kMaxStars));
+}
 
-std::string UserData::GetRank() const { return DataConfigLevelG::Row(GetLevel())[ConfigLevelGType::Rank].Text(); }
+std::string UserData::GetRank() const {
+    return DataConfigLevelG::Row(GetLevel())[ConfigLevelGType::Rank].Text();
+}
 
 } // namespace game

@@ -10,11 +10,17 @@ using namespace RecordManager;
 
 namespace {
 
-std::string Key(const char* prefix, CharacterProfession kind) { return prefix + EnumName(kind); }
+std::string Key(const char* prefix, CharacterProfession kind) {
+    return prefix + EnumName(kind);
+}
 
-std::string Key(const char* prefix, int number) { return prefix + std::to_string(number); }
+std::string Key(const char* prefix, int number) {
+    return prefix + std::to_string(number);
+}
 
-std::string ShardName(CharacterProfession hero) { return SoldierMgr::Instance().GetHeroName(hero, 1) + "碎片"; }
+std::string ShardName(CharacterProfession hero) {
+    return SoldierMgr::Instance().GetHeroName(hero, 1) + "碎片";
+}
 
 } // namespace
 
@@ -28,7 +34,9 @@ void UserData::SetHeroUnlock(CharacterProfession hero, int num) {
     ProfileEvents::actionflowEvent("1", EnumName(hero) + "_Unlock");
 }
 
-int UserData::GetHeroDebris(CharacterProfession hero) const { return GetIntRecord(kHeroRecord, Key("Debris", hero), 0); }
+int UserData::GetHeroDebris(CharacterProfession hero) const {
+    return GetIntRecord(kHeroRecord, Key("Debris", hero), 0);
+}
 
 void UserData::SetHeroDebris(CharacterProfession hero, int num) {
     SaveRecord(kHeroRecord, Key("Debris", hero), num);
@@ -46,19 +54,33 @@ void UserData::DelHeroDebris(CharacterProfession hero, int num, ConsumeWay way) 
     ProfileEvents::costItems(ShardName(hero), num, way);
 }
 
-int UserData::GetHeroStage(CharacterProfession hero) const { return GetIntRecord(kHeroRecord, Key("HeroStage_", hero), 0); }
+int UserData::GetHeroStage(CharacterProfession hero) const {
+    return GetIntRecord(kHeroRecord, Key("HeroStage_", hero), 0);
+}
 
-void UserData::SetHeroStage(CharacterProfession hero, int stage) { SaveRecord(kHeroRecord, Key("HeroStage_", hero), stage); }
+void UserData::SetHeroStage(CharacterProfession hero, int stage) {
+    SaveRecord(kHeroRecord, Key("HeroStage_", hero), stage);
+}
 
-int UserData::GetSoldierStage(CharacterProfession kind) const { return GetIntRecord(kSoldierRecord, Key("Stage_", kind), 1); }
+int UserData::GetSoldierStage(CharacterProfession kind) const {
+    return GetIntRecord(kSoldierRecord, Key("Stage_", kind), 1);
+}
 
-void UserData::SetSoldierStage(CharacterProfession kind, int stage) { SaveRecord(kSoldierRecord, Key("Stage_", kind), stage); }
+void UserData::SetSoldierStage(CharacterProfession kind, int stage) {
+    SaveRecord(kSoldierRecord, Key("Stage_", kind), stage);
+}
 
-CharacterProfession UserData::GetSelectHero() const { return GetTRecord(kUserRecord, "SelectHero", CharacterProfession::DW); }
+CharacterProfession UserData::GetSelectHero() const {
+    return GetTRecord(kUserRecord, "SelectHero", CharacterProfession::DW);
+}
 
-void UserData::SetSelectHero(CharacterProfession hero) { SaveRecord(kUserRecord, "SelectHero", hero); }
+void UserData::SetSelectHero(CharacterProfession hero) {
+    SaveRecord(kUserRecord, "SelectHero", hero);
+}
 
-int UserData::GetSkillUnlock(int index) const { return GetIntRecord(kSkillRecord, Key("Skill_is_Open", index), 0); }
+int UserData::GetSkillUnlock(int index) const {
+    return GetIntRecord(kSkillRecord, Key("Skill_is_Open", index), 0);
+}
 
 void UserData::SetSkillUnlock(int index, int num) {
     SaveRecord(kSkillRecord, Key("Skill_is_Open", index), num);
@@ -66,7 +88,9 @@ void UserData::SetSkillUnlock(int index, int num) {
     ProfileEvents::actionflowEvent("2", Key("Skill_Unlock_", index));
 }
 
-int UserData::GetSkillByPos(int index) const { return GetIntRecord(kSkillRecord, Key("Skill_Pos_", index), kNoSkill); }
+int UserData::GetSkillByPos(int index) const {
+    return GetIntRecord(kSkillRecord, Key("Skill_Pos_", index), kNoSkill);
+}
 
 void UserData::SetSkillByPos(int index, int skillID) {
     constexpr std::array kStates{ESkillState::useSkill1, ESkillState::useSkill2, ESkillState::useSkill3};

@@ -31,13 +31,17 @@ std::int64_t ServerMilliseconds() {
     return Clock::UtcMilliseconds() - std::llround(GameData::Instance().networkTimeDifference * 1000);
 }
 
-std::string DateText(const CalendarTime& time) { return fmt::format("{}/{}/{}", time.year, time.month, time.day); }
+std::string DateText(const CalendarTime& time) {
+    return fmt::format("{}/{}/{}", time.year, time.month, time.day);
+}
 
 std::string DateTimeText(const CalendarTime& time) {
     return fmt::format("{} {}:{:02}:{:02}", DateText(time), time.hour, time.minute, time.second);
 }
 
-std::string StoredText(const char* key) { return GetStringRecord(kUserRecord, key, ""); }
+std::string StoredText(const char* key) {
+    return GetStringRecord(kUserRecord, key, "");
+}
 
 /// The keys under which something that recurs keeps its first, its previous and its latest time.
 struct History {
@@ -55,7 +59,9 @@ struct History {
 constexpr History kLogins{"registerTime", "lastLoginTime", "currentLoginTime"};
 constexpr History kAdverts{"firstShowADTime", "lastShowADTime", "currentShowADTime"};
 
-int SecondsAway() { return Saturate(GameData::Instance().OfflineTime); }
+int SecondsAway() {
+    return Saturate(GameData::Instance().OfflineTime);
+}
 
 } // namespace
 
@@ -77,9 +83,13 @@ std::string UserData::GetDay() const {
     return fmt::format("{}_{}_{}", now.year, now.month, now.day);
 }
 
-bool UserData::GetTodySignin() const { return GetBoolRecord(kSigninRecord, GetDay(), false); }
+bool UserData::GetTodySignin() const {
+    return GetBoolRecord(kSigninRecord, GetDay(), false);
+}
 
-void UserData::SetTodySignin() { SaveRecord(kSigninRecord, GetDay(), true); }
+void UserData::SetTodySignin() {
+    SaveRecord(kSigninRecord, GetDay(), true);
+}
 
 void UserData::SetLoginTime() {
     const CalendarTime now = GetDateTime();
@@ -89,13 +99,21 @@ void UserData::SetLoginTime() {
     SetUserValue("todayLoginCount", isNewDay ? 1 : Sum(GetTodayLoginCount(), 1));
 }
 
-std::string UserData::GetRegisterTime() const { return StoredText(kLogins.first); }
+std::string UserData::GetRegisterTime() const {
+    return StoredText(kLogins.first);
+}
 
-std::string UserData::GetLastLoginTime() const { return StoredText(kLogins.previous); }
+std::string UserData::GetLastLoginTime() const {
+    return StoredText(kLogins.previous);
+}
 
-std::string UserData::GetCurrentLoginTime() const { return StoredText(kLogins.latest); }
+std::string UserData::GetCurrentLoginTime() const {
+    return StoredText(kLogins.latest);
+}
 
-int UserData::GetTodayLoginCount() const { return GetUserValue("todayLoginCount", 0); }
+int UserData::GetTodayLoginCount() const {
+    return GetUserValue("todayLoginCount", 0);
+}
 
 void UserData::SetShowADTime() {
     kAdverts.Note(GetDateTime());
@@ -103,13 +121,21 @@ void UserData::SetShowADTime() {
     ProfileEvents::setUserProperties();
 }
 
-std::string UserData::GetFirstShowADTime() const { return StoredText(kAdverts.first); }
+std::string UserData::GetFirstShowADTime() const {
+    return StoredText(kAdverts.first);
+}
 
-std::string UserData::GetLastShowADTime() const { return StoredText(kAdverts.previous); }
+std::string UserData::GetLastShowADTime() const {
+    return StoredText(kAdverts.previous);
+}
 
-std::string UserData::GetCurrentShowADTime() const { return StoredText(kAdverts.latest); }
+std::string UserData::GetCurrentShowADTime() const {
+    return StoredText(kAdverts.latest);
+}
 
-int UserData::GetShowADTotalCount() const { return GetUserValue("showADTotalCount", 0); }
+int UserData::GetShowADTotalCount() const {
+    return GetUserValue("showADTotalCount", 0);
+}
 
 void UserData::SetOfflineTime() {
     Console::Info("设置离线时间");
@@ -143,7 +169,8 @@ double UserData::GetOfflineGold() const {
 std::string UserData::GetOfflineTimeString() const {
     const int away = SecondsAway();
     const auto part = [](int count, const char* unit) { return count > 0 ? std::to_string(count) + unit : ""; };
-    return "您已经离线了" + part(away / kDay, "天") + part(away % kDay / kHour, "小时") + part(away % kHour / kMinute, "分钟");
+    return "您已经离线了" + part(away / kDay, "天") + part(away % kDay / kHour, "小时") +
+           part(away % kHour / kMinute, "分钟");
 }
 
 } // namespace game

@@ -18,10 +18,13 @@ int UserData::GetSoldierLevel(CharacterProfession profession, bool isGetAdd) con
     if (isGetAdd && !scenes.inLobby() && (GameData::Instance().isGameGuid || scenes.inTutorial()))
         return DataGameData::Get(GameDataType::GuidAddLevel).Int();
     const int stored = GetUserValue(EnumName(profession), 1);
-    return isGetAdd && scenes.inMatch() ? profile::Sum(stored, DataGameData::Get(GameDataType::AddLevel).Int()) : stored;
+    return isGetAdd && scenes.inMatch() ? profile::Sum(stored, DataGameData::Get(GameDataType::AddLevel).Int())
+                                        : stored;
 }
 
-void UserData::SetSoldierLevel(CharacterProfession profession, int level) { SetUserValue(EnumName(profession), level); }
+void UserData::SetSoldierLevel(CharacterProfession profession, int level) {
+    SetUserValue(EnumName(profession), level);
+}
 
 void UserData::AddSoldierLevel(CharacterProfession profession, int num) {
     SetSoldierLevel(profession, profile::Sum(GetSoldierLevel(profession), num));

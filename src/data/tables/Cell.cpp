@@ -46,8 +46,8 @@ std::vector<float> Cell::Floats(char separator) const {
 }
 
 void Cell::Fail(std::string_view problem) const {
-    throw TableError(
-        fmt::format("Table {}, row {}, column {}: \"{}\" {}", m_place.table, m_place.row, m_place.column, m_text, problem));
+    throw TableError(fmt::format("Table {}, row {}, column {}: \"{}\" {}", m_place.table, m_place.row, m_place.column,
+                                 m_text, problem));
 }
 
 } // namespace game

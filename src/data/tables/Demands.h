@@ -22,13 +22,21 @@ inline int Whole(const Cell& cell, int least, int most = kNoLimit) {
     return value;
 }
 
-inline void Exactly(const Cell& cell, int value) { Whole(cell, value, value); }
+inline void Exactly(const Cell& cell, int value) {
+    Whole(cell, value, value);
+}
 
-inline void Above(const Cell& cell, float bound) { Demand(cell.Float() > bound, cell, fmt::format("is not above {}", bound)); }
+inline void Above(const Cell& cell, float bound) {
+    Demand(cell.Float() > bound, cell, fmt::format("is not above {}", bound));
+}
 
-inline void Fraction(const Cell& cell) { Demand(cell.Float() >= 0 && cell.Float() <= 1, cell, "is not from 0 to 1"); }
+inline void Fraction(const Cell& cell) {
+    Demand(cell.Float() >= 0 && cell.Float() <= 1, cell, "is not from 0 to 1");
+}
 
-inline void Filled(const Cell& cell) { Demand(cell != "", cell, "is empty"); }
+inline void Filled(const Cell& cell) {
+    Demand(cell != "", cell, "is empty");
+}
 
 inline std::vector<Cell> List(const Cell& cell, std::size_t count, char separator = '|') {
     std::vector<Cell> pieces = cell.Pieces(separator);
@@ -48,6 +56,8 @@ inline void Weights(const Cell& cell, std::size_t count) {
 }
 
 /// "least|most".
-inline void Bounds(const Cell& cell) { Whole(List(cell, 2)[1], Whole(cell.Piece(0), 0)); }
+inline void Bounds(const Cell& cell) {
+    Whole(List(cell, 2)[1], Whole(cell.Piece(0), 0));
+}
 
 } // namespace game::demands

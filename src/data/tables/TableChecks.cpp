@@ -49,16 +49,19 @@ void Tuples(const Cell& cell, int count, std::string_view forms) {
     }
 }
 
-template <class Value> void Unique(std::set<Value>& seen, const Value& value, const Cell& cell) {
+template <class Value>
+void Unique(std::set<Value>& seen, const Value& value, const Cell& cell) {
     Demand(seen.insert(value).second, cell, "is used twice");
 }
 
 /// Rows are found by position, so a first cell that differs from the key shows a line gone astray.
-template <class Column> void CheckKey(const TableRow<Column>& row) {
+template <class Column>
+void CheckKey(const TableRow<Column>& row) {
     Demand(row[Column{}] == row.Key(), row[Column{}], "is not the row's key");
 }
 
-template <class Column> void CheckReward(const TableRow<Column>& row) {
+template <class Column>
+void CheckReward(const TableRow<Column>& row) {
     const Cell item = row[Column::ItemID];
     switch (static_cast<RewardCode>(Whole(row[Column::Type], 1, 3))) {
     case RewardCode::Gems: Whole(item, 0); break;
@@ -68,14 +71,16 @@ template <class Column> void CheckReward(const TableRow<Column>& row) {
     Whole(row[Column::Num], 1);
 }
 
-template <class Column> void CheckSkill(const TableRow<Column>& row, const std::string& iconFolder) {
+template <class Column>
+void CheckSkill(const TableRow<Column>& row, const std::string& iconFolder) {
     for (const Column column : {Column::Name, Column::DesTxt, Column::SkillName}) Filled(row[column]);
     for (const Column column : {Column::LightImg, Column::GreyImg}) Picture(row[column], iconFolder);
     Whole(row[Column::CDTime], 1);
     row[Column::SkillStr].Floats();
 }
 
-template <class Column> void CheckUnit(const TableRow<Column>& row) {
+template <class Column>
+void CheckUnit(const TableRow<Column>& row) {
     for (const Column column : {Column::Damage, Column::Life, Column::AttackSpeed, Column::Gold}) Above(row[column], 0);
     // Bodies keep apart, so a shorter reach would never connect.
     Above(row[Column::AttackRang], 1);
@@ -92,7 +97,9 @@ void CheckTemper(const DataAI_A::RowType& row) {
     Tuples(row[FleeAttackP], 4, "dd");
 }
 
-void CheckOffsets(const DataAI_Level::RowType& row) { Wholes(row[AI_LevelType::AI], kRivals, -kNoLimit); }
+void CheckOffsets(const DataAI_Level::RowType& row) {
+    Wholes(row[AI_LevelType::AI], kRivals, -kNoLimit);
+}
 
 void CheckActivity(const DataActivity::RowType& row) {
     using enum ActivityType;
@@ -226,7 +233,8 @@ void CheckTier(const DataConfigLevelG::RowType& row) {
 
 void CheckNamesDiffer() {
     std::set<std::string> names;
-    for (const auto row : DataConfigName::Rows()) Unique(names, row[ConfigNameType::Name1].Text(), row[ConfigNameType::Name1]);
+    for (const auto row : DataConfigName::Rows())
+        Unique(names, row[ConfigNameType::Name1].Text(), row[ConfigNameType::Name1]);
 }
 
 void CheckTeamSkill(const DataConfigSkillInfo::RowType& row) {
@@ -269,8 +277,10 @@ void CheckStage(const DataConfigStage::RowType& row) {
     const int stage = (row.Number() - 1) % kStages + 1;
     Exactly(row[Profession], kind);
     Exactly(row[Stage], stage);
-    if (stage == 1) Exactly(row[UnLockLevel], 0);
-    else Whole(row[UnLockLevel], DataConfigStage::Row(row.Number() - 1)[UnLockLevel].Int() + 1);
+    if (stage == 1)
+        Exactly(row[UnLockLevel], 0);
+    else
+        Whole(row[UnLockLevel], DataConfigStage::Row(row.Number() - 1)[UnLockLevel].Int() + 1);
     Whole(row[UpStageLevel], 1);
     Whole(row[Debris], stage < kStages ? 1 : 0);
     Whole(row[UnLockSkillStage], 2, kStages);
@@ -286,18 +296,20 @@ void CheckStage(const DataConfigStage::RowType& row) {
 
 void CheckConstants(const DataGameData::RowType& row) {
     using enum GameDataType;
-    for (const auto column : {MoveSpeed, ScaleTime, ScaleSpeed, ScaleSize, Wide, High, GameEndGold}) Above(row[column], 0);
+    for (const auto column : {MoveSpeed, ScaleTime, ScaleSpeed, ScaleSize, Wide, High, GameEndGold})
+        Above(row[column], 0);
     for (const auto column : {AddLife, AddDamage})
         for (const Cell& bonus : List(row[column], 3)) Above(bonus, 0);
-    for (const auto column : {GameTime, AIAttackNeedSoldIerNum, MaxLife, GuidAddLevel, SoldierLevelTime_10, SoldierLevelTime_20,
-                              SoldierLevelTime_30, SoldierLevelTime_40, SoldierLevelTime_50})
+    for (const auto column : {GameTime, AIAttackNeedSoldIerNum, MaxLife, GuidAddLevel, SoldierLevelTime_10,
+                              SoldierLevelTime_20, SoldierLevelTime_30, SoldierLevelTime_40, SoldierLevelTime_50})
         Whole(row[column], 1);
     Whole(row[AddLevel], 0);
     Fraction(row[AIAttackNeedSoldlerP]);
     Demand(row[GameScaleBox].Flag(), row[GameScaleBox], "does not switch the shrinking on");
     const float steps = std::ceil(row[GameTime].Float() / row[ScaleTime].Float()) - 1;
     Demand(steps * row[ScaleSize].Float() < 100, row[ScaleSize], "closes the battlefield before the match ends");
-    for (const auto column : {UnLockGeneral, UnLockShop, UnLockSkill, PKLevel}) Whole(row[column], kFirstUnlock, kMaxLevel);
+    for (const auto column : {UnLockGeneral, UnLockShop, UnLockSkill, PKLevel})
+        Whole(row[column], kFirstUnlock, kMaxLevel);
     std::set<int> levels;
     for (const auto column : {UnLockSoldier2, UnLockSoldier3, UnLockSoldier4, UnLockSoldier5})
         Unique(levels, Whole(row[column], kFirstUnlock, kMaxLevel), row[column]);
@@ -307,7 +319,8 @@ void CheckTexts(const DataLanguage::RowType& row) {
     using enum LanguageType;
     for (const auto column : {Chinese, English, Fanti}) Filled(row[column]);
     const bool isLobbyTab = row.Number() >= 3 && row.Number() <= 7;
-    Demand(!isLobbyTab || row[English] == row[Chinese].Text(), row[English], "is shown in the lobby and must be Chinese");
+    Demand(!isLobbyTab || row[English] == row[Chinese].Text(), row[English],
+           "is shown in the lobby and must be Chinese");
 }
 
 void CheckStarStep(const DataUpStar::RowType& row) {
@@ -318,7 +331,8 @@ void CheckStarStep(const DataUpStar::RowType& row) {
     Whole(row[Diamond], 1);
 }
 
-template <class Data> void AddRowCheck(void (*check)(const typename Data::RowType&)) {
+template <class Data>
+void AddRowCheck(void (*check)(const typename Data::RowType&)) {
     Resources::AddCheck([check] {
         for (const auto row : Data::Rows()) {
             CheckKey(row);
@@ -342,7 +356,8 @@ void AddTableChecks() {
     AddRowCheck<DataConfigName>([](const auto& row) { Filled(row[ConfigNameType::Name1]); });
     AddRowCheck<DataConfigSignin>(CheckReward);
     AddRowCheck<DataConfigSkillInfo>(CheckTeamSkill);
-    AddRowCheck<DataConfigSoldierProbability>([](const auto& row) { Whole(row[ConfigSoldierProbabilityType::Probability], 1); });
+    AddRowCheck<DataConfigSoldierProbability>(
+        [](const auto& row) { Whole(row[ConfigSoldierProbabilityType::Probability], 1); });
     AddRowCheck<DataConfigStage>(CheckStage);
     AddRowCheck<DataGameData>(CheckConstants);
     AddRowCheck<DataHeroConfig>(CheckUnit);
@@ -351,7 +366,8 @@ void AddTableChecks() {
     AddRowCheck<DataLanguage>(CheckTexts);
     AddRowCheck<DataSoldiersConfig>(CheckUnit);
     AddRowCheck<DataUpStar>(CheckStarStep);
-    for (const auto check : {CheckGiftItems, CheckLastMatch, CheckNamesDiffer, CheckSkillsDiffer}) Resources::AddCheck(check);
+    for (const auto check : {CheckGiftItems, CheckLastMatch, CheckNamesDiffer, CheckSkillsDiffer})
+        Resources::AddCheck(check);
 }
 
 } // namespace game
