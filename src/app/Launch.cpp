@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDown.h"
+#include "core/Log.h"
 #include "core/audio/AudioPlayManager.h"
 #include "core/language/LanguageManager.h"
 #include "data/profile/UserData.h"
@@ -51,6 +52,7 @@ void PrepareGame(const LaunchOptions& options) {
     if (!options.dataFolder.empty()) Folders::SetData(options.dataFolder);
     Folders::ClaimData();
     ApplicationManager::appMode = options.develop ? AppMode::Developing : AppMode::Release;
+    Log::Init(!ApplicationManager::isRelease());
 }
 
 void StartGame() {

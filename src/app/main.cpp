@@ -1,4 +1,5 @@
 #include "app/Launch.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Display.h"
 
@@ -16,8 +17,10 @@ int main(int argc, char** argv) try {
     game::PrepareGame(options);
     engine::Random::Seed(std::random_device()());
     engine::Display::OpenWindow(options.size);
+    engine::AudioDevice::Open();
     game::StartGame();
     engine::Display::RunMainLoop();
+    engine::AudioDevice::Close();
 } catch (const std::exception& error) {
     fmt::print(stderr, "brindova: {}\n", error.what());
     return 1;

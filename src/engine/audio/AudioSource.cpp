@@ -25,6 +25,7 @@ AudioSource::~AudioSource() = default;
 
 void AudioSource::Describe(Description<AudioSource>& d) {
     d.Field("clip", &AudioSource::clip);
+    d.Field("playOnStart", &AudioSource::playOnStart);
     d.Field("loop", &AudioSource::loop);
     d.Field("volume", &AudioSource::volume);
     d.Field("spatialBlend", &AudioSource::spatialBlend);
@@ -60,6 +61,10 @@ void AudioSource::Pause() {
 void AudioSource::Stop() {
     m_state = State::Stopped;
     m_voice.reset();
+}
+
+void AudioSource::OnStart() {
+    if (playOnStart) Play();
 }
 
 void AudioSource::OnLateFrame() {

@@ -31,6 +31,7 @@ public:
     bool IsPlaying() const { return m_state == State::Playing; }
 
     std::shared_ptr<const AudioClip> clip;
+    bool playOnStart = false;
     bool loop = false;
     float volume = 1;       ///< 0 to 1.
     float spatialBlend = 0; ///< 0 is flat, 1 comes from the object.
@@ -39,6 +40,7 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
+    void OnStart() override;
     void OnLateFrame() override;
     void OnDisable() override { Stop(); }
     void OnPause(bool paused) override;
