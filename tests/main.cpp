@@ -1,6 +1,8 @@
 // The game keeps its state in statics, so each test runs in a process of its own.
 
 #include "engine/Engine.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Resources.h"
 
 #include <fmt/format.h>
@@ -36,8 +38,17 @@ std::vector<std::string> SelectedTests() {
 
 int RunHere() {
     engine::Resources::AddFolder(engine::Resources::ProgramFolder() + "/test-assets");
+    // No test may touch the player's own save, or see another test's.
+    std::string dataFolder = testing::TempDir() + "brindova-test-XXXXXX";
+    if (!mkdtemp(dataFolder.data())) {
+        fmt::print(stderr, "cannot create {}\n", dataFolder);
+        return 1;
+    }
+    engine::Folders::SetData(dataFolder);
     engine::InstallEngine();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    engine::Files::Remove(dataFolder);
+    return result;
 }
 
 } // namespace
