@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/Install.h"
@@ -27,6 +28,7 @@ void InstallEngine() {
     InstallPictures();
     InstallWorldRenderer();
     InstallGui();
+    InstallSkeletons();
     World::AddSystem(Phase::Update, Tween::AdvanceAll);
 }
 

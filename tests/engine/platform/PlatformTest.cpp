@@ -1,0 +1,89 @@
+#include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Presence.h"
+#include "engine/scene/Object.h"
+
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+namespace engine {
+namespace {
+
+class DataFolderTest : public testing::Test {
+protected:
+    void SetUp() override { Folders::SetData(mkdtemp(m_folder.data())); }
+    void TearDown() override { Files::Remove(m_folder); }
+
+    std::string m_folder = testing::TempDir() + "brindova-XXXXXX";
+};
+
+TEST(Clock, SimulatedTimeKeepsItsZoneAndItsFractions) {
+    Clock::Simulate(CalendarTime::Parse("2026-12-31T23:59:59").value(), 8 * 60);
+    for (int frame = 0; frame < 60; ++frame) Clock::Advance(1. / 60);
+    EXPECT_EQ(Clock::LocalNow(), (CalendarTime{2027, 1, 1}));
+    EXPECT_EQ(Clock::LocalNow().DayOfWeek(), 5);
+    EXPECT_EQ(CalendarTime::FromMilliseconds(Clock::UtcMilliseconds()).Format("%F %T"), "2026-12-31 16:00:00");
+    EXPECT_EQ(CalendarTime::FromMilliseconds(-1), (CalendarTime{1969, 12, 31, 23, 59, 59, 999}));
+    for (const char* bad : {"2026-02-30T10:00:00", "2026-12-18", "2026-12-18T10:00:00Z"})
+        EXPECT_FALSE(CalendarTime::Parse(bad)) << bad;
+}
+
+TEST(Input, ATapWithinOneFrameIsSeenOnceAndLeavingCancelsTouches) {
+    Input::PushKey(Key::Escape, true);
+    Input::PushKey(Key::Escape, false);
+    Input::PushKey(Key::W, true);
+    Input::Push(PointerInput{PointerInput::Kind::Down});
+    EXPECT_FALSE(Input::WasPressed(Key::Escape));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::WasPressed(Key::Escape) && Input::IsHeld(Key::W) && Input::IsPointerHeld());
+
+    Input::ReleaseAll();
+    Input::Push(PointerInput{PointerInput::Kind::Up});
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::WasPressed(Key::Escape) || Input::IsHeld(Key::W) || Input::IsPointerHeld());
+    ASSERT_EQ(Input::PointerEvents().size(), 1u);
+    EXPECT_EQ(Input::PointerEvents()[0].kind, PointerInput::Kind::Cancel);
+}
+
+TEST_F(DataFolderTest, AFailedWriteKeepsTheOldContent) {
+    const std::string path = m_folder + "/a/save";
+    Files::Write(path, "old");
+    Files::CreateFolder(path + ".new");
+    EXPECT_THROW(Files::Write(path, "new"), std::runtime_error);
+    EXPECT_EQ(Files::Read(path), "old");
+}
+
+TEST_F(DataFolderTest, ASecondCopyAndAnUnwritableFolderAreRefused) {
+    const int other = open((m_folder + "/.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    flock(other, LOCK_EX);
+    EXPECT_THROW(Folders::ClaimData(), std::runtime_error);
+    close(other);
+    EXPECT_NO_THROW(Folders::ClaimData());
+    Folders::SetData(m_folder + "/.lock/below");
+    EXPECT_THROW(Folders::ClaimData(), std::runtime_error);
+}
+
+TEST_F(DataFolderTest, PresenceIsDeliveredOnceAndClosingSavesPreferences) {
+    struct Listener : Component {
+        void OnFocus(bool focused) override { heard += focused ? "focus " : "blur "; }
+        void OnPause(bool paused) override { heard += paused ? "pause " : "resume "; }
+        void OnQuit() override { Preferences::SetString("heard", heard + "quit"); }
+        std::string heard;
+    };
+    Files::Write(m_folder + "/Preferences.json", "{damaged");
+    Object::Create("Listener").Add<Listener>();
+    for (const auto step : {Presence::Return, Presence::Leave, Presence::Leave, Presence::Return, Presence::Close})
+        step();
+
+    Folders::SetData(m_folder + "/elsewhere");
+    EXPECT_FALSE(Preferences::Has("heard"));
+    Folders::SetData(m_folder);
+    EXPECT_EQ(Preferences::GetString("heard"), "blur pause focus resume pause quit");
+    EXPECT_EQ(Preferences::GetInt("heard", 7), 7);
+}
+
+} // namespace
+} // namespace engine
