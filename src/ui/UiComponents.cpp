@@ -8,6 +8,7 @@
 #include "ui/UIStackManager.h"
 #include "ui/UIStyleComponent.h"
 #include "ui/input/Acceptors.h"
+#include "ui/widgets/Widgets.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterUiComponents() {
     RegisterComponent<UIStyleComponent>("UIStyleComponent");
     RegisterComponent<DragAcceptor>("DragAcceptor");
     RegisterComponent<LongPressAcceptor>("LongPressAcceptor");
+    RegisterWidgets();
 }
 
 } // namespace game

@@ -19,7 +19,7 @@ void Place(PlacedObject placed, std::vector<PlacedObject>& all) {
     placed.box = object.Get<Box>();
     if (const Canvas* canvas = object.Get<Canvas>(); canvas && canvas->IsEnabled() && canvas->overrideSorting) {
         placed.order = canvas->order;
-        placed.clip.reset();
+        if (!canvas->staysClipped) placed.clip.reset();
     }
     if (placed.box) placed.opacity *= placed.box->opacity;
     all.push_back(placed);

@@ -36,6 +36,7 @@ public:
     ScreenMatch match = ScreenMatch::Expand;
     int order = 0;               ///< Higher draws later and takes touches first.
     bool overrideSorting = true; ///< Whether `order` counts inside another canvas.
+    bool staysClipped = false;   ///< Whether the boxes around it clip it all the same.
 
 protected:
     void OnAlive() override;

@@ -11,6 +11,10 @@ float Sum(const std::vector<float>& values) {
     return std::accumulate(values.begin(), values.end(), 0.f);
 }
 
+bool AnyGrows(const std::vector<Box*>& items) {
+    return std::ranges::any_of(items, [](const Box* item) { return item->grow > 0; });
+}
+
 /// What the item would like along the axis, margins included. `slotWidth` only matters for heights.
 std::optional<float> Wish(const Box& item, int axis, float slotWidth) {
     const Vec2 margins = item.Margin().Total();
@@ -94,11 +98,14 @@ float LineLayout::Extent(const std::vector<float>& lengths, int axis) const {
 }
 
 std::optional<float> LineLayout::PreferredWidth(std::optional<float>) const {
-    return Extent(Lengths(Items(), kHorizontal, std::nullopt, {}), kHorizontal) + padding.Total().x;
+    const std::vector<Box*> items = Items();
+    if (m_axis == kHorizontal && AnyGrows(items)) return std::nullopt;
+    return Extent(Lengths(items, kHorizontal, std::nullopt, {}), kHorizontal) + padding.Total().x;
 }
 
 std::optional<float> LineLayout::PreferredHeight(float width) const {
     const std::vector<Box*> items = Items();
+    if (m_axis == kVertical && AnyGrows(items)) return std::nullopt;
     const std::vector<float> widths = Lengths(items, kHorizontal, width - padding.Total().x, {});
     return Extent(Lengths(items, kVertical, std::nullopt, widths), kVertical) + padding.Total().y;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Makes the widgets known to markup.
+void RegisterWidgets();
+
+} // namespace game
