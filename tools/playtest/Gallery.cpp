@@ -5,6 +5,8 @@
 #include "engine/scene/Builder.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
+#include "ui/TipWindow.h"
+#include "ui/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -18,19 +20,49 @@ struct Exhibit {
     float seconds;
 };
 
-constexpr std::array kExhibits{Exhibit{"model", "Pedestal", 0.3f}, Exhibit{"effect", "Pedestal", 0.2f},
-                               Exhibit{"window", "Canvas", 0.5f}};
+constexpr std::array kExhibits{Exhibit{"model", "Pedestal", 0.3f}, Exhibit{"effect", "Pedestal", 0.2f}};
 constexpr std::string_view kSceneFolder = "Scenes/";
+constexpr std::string_view kWindowTag = "window";
+/// Long enough for a window's opening bounce, short enough for a toast to be still there.
+constexpr float kWindowSeconds = 0.5f;
+
+std::map<std::string, std::function<void(UIWindowBase&)>>& Samples() {
+    static std::map<std::string, std::function<void(UIWindowBase&)>> samples;
+    return samples;
+}
+
+void AddOwnSamples() {
+    AddGallerySample("TipWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<TipWindow>().InitTip("体力不足，请稍后再来"); });
+}
+
+/// Opens the window as the game does, so that it reads the records and plays its opening, then fills it.
+void ShowWindow(const std::string& windowClass) {
+    Scenes::LoadNow("Showroom");
+    UIManager::CloseAllUI();
+    UIWindowBase* window = UIManager::OpenUIWindow(windowClass);
+    if (!window) throw std::runtime_error(fmt::format("the window {} did not open", windowClass));
+    if (const auto sample = Samples().find(windowClass); sample != Samples().end()) sample->second(*window);
+    RunFor(kWindowSeconds);
+}
 
 } // namespace
 
+void AddGallerySample(const std::string& windowClass, std::function<void(UIWindowBase&)> fill) {
+    Samples()[windowClass] = std::move(fill);
+}
+
 void WriteGallery(const std::string& folder) {
+    AddOwnSamples();
     for (const std::string& path : Resources::List(".xml")) {
         const auto markup = Resources::Require<Markup>(path);
         const auto exhibit = std::ranges::find(kExhibits, markup->root.tag, &Exhibit::rootTag);
         if (path.starts_with(kSceneFolder)) {
             Scenes::LoadNow(path.substr(kSceneFolder.size()));
             RunFor(1);
+        } else if (markup->root.tag == kWindowTag && !markup->isPiece) {
+            // Windows are known by the name of their resource, "UI/Name/Name".
+            ShowWindow(path.substr(path.rfind('/') + 1));
         } else if (exhibit != kExhibits.end() && !markup->isPiece) {
             Scenes::LoadNow("Showroom");
             Instantiate(path, Object::Find(exhibit->holder));
@@ -40,6 +72,7 @@ void WriteGallery(const std::string& folder) {
         }
         Renderer::SaveScreenshot(fmt::format("{}/{}.png", folder, ReplaceAll(path, "/", "-")));
     }
+    UIManager::CloseAllUI();
 }
 
 } // namespace game::playtest

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+namespace game {
+class UIWindowBase;
+}
 
 namespace game::playtest {
 
 /// Writes one PNG of every scene, window, model and effect into the folder.
 void WriteGallery(const std::string& folder);
+
+/// Fills a window of that class with plausible data after the gallery has opened it; windows that read the records
+/// need none. The gallery's own samples are registered by `WriteGallery`.
+void AddGallerySample(const std::string& windowClass, std::function<void(UIWindowBase&)> fill);
 
 } // namespace game::playtest
