@@ -14,6 +14,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
+#include "match/MatchComponents.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
 
@@ -44,6 +45,7 @@ void InstallGame() {
     AddTableChecks();
     ConnectCoreToData();
     RegisterUiComponents();
+    RegisterMatchComponents();
 }
 
 void PrepareGame(const LaunchOptions& options) {

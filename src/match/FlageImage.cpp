@@ -1,0 +1,167 @@
+#include "match/FlageImage.h"
+
+#include "core/NumberHelper.h"
+#include "core/persistence/RecordManager.h"
+#include "data/DebugSwitches.h"
+#include "engine/anim/Tween.h"
+#include "engine/base/Random.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/Picture.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Description.h"
+#include "match/CameraMovement.h"
+#include "match/MatchHooks.h"
+
+namespace game {
+
+namespace {
+constexpr float kSideInset = 35;
+constexpr float kEdgeInset = 15;
+constexpr float kAboveTeam = 150;
+constexpr float kTalkSeconds = 2;
+constexpr float kCaptionSeconds = 1;
+} // namespace
+
+void FlageImage::Describe(Description<FlageImage>& d) {
+    d.Field("rankText", &FlageImage::rankText);
+    d.Optional("teamSkill", &FlageImage::teamSkill);
+    d.Optional("nameText", &FlageImage::nameText);
+    d.Optional("skillZiti", &FlageImage::skillZiti);
+    d.Optional("skillzitiImage", &FlageImage::skillzitiImage);
+    d.Optional("talkObj", &FlageImage::talkObj);
+    d.Optional("talkText", &FlageImage::talkText);
+}
+
+void FlageImage::OnAlive() {
+    image = &Owner().Require<Image>();
+    if (skillZiti) skillZiti->SetActive(false);
+    if (talkObj) talkObj->SetActive(false);
+}
+
+void FlageImage::SetName(const std::string& _name) {
+    if (!nameText) return;
+    nameText->SetText(_name);
+    nameText->Owner().SetActive(DebugSwitches::HeadInfoShow);
+}
+
+std::string FlageImage::GetNname() const {
+    return nameText ? nameText->GetText() : "";
+}
+
+void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
+    const Vec2 size = rectCanvas.Size();
+    Object& flag = image->Owner();
+    flag.SetLocalScale(1);
+    const float x = std::clamp(controllerPos.x, -size.x / 2 + kSideInset, size.x / 2 - kSideInset);
+    const float y = std::clamp(controllerPos.y + kAboveTeam, -size.y / 2 + kEdgeInset, size.y / 2 - kEdgeInset);
+    flag.Require<Box>().SetAnchoredPosition({x, y});
+    rankText->Owner().SetActive(DebugSwitches::ZHANLIShow);
+    image->color = DebugSwitches::ZHANLIShow ? kWhite : kWhite.WithAlpha(0);
+    rankText->SetText(NumberHelper::ToStringScientific(fc));
+}
+
+void FlageImage::SetSkill(CharacterSkill* skill) {
+    if (!teamSkill) return;
+    if (!skill) {
+        teamSkill->SetActive(false);
+        return;
+    }
+    if (!teamSkill->IsActiveSelf() && DebugSwitches::HeroSkillShow) teamSkill->SetActive(true);
+    MatchHooks::initTeamSkillIcon(*teamSkill, *skill);
+}
+
+void FlageImage::ShowTalk(const std::string& talk) {
+    if (!talkObj) return;
+    if (DebugSwitches::LaJiHuaShow) talkObj->SetActive(true);
+    if (talkText) talkText->SetText(talk);
+    if (Owner().IsActive()) StartRoutine(HideLater(talkObj, kTalkSeconds));
+}
+
+void FlageImage::ShowSkillZiti(int skillID) {
+    if (!skillZiti) return;
+    const auto picture = Resources::Load<Picture>("GameScene/skillziti/" + std::to_string(skillID));
+    if (!picture) return;
+    if (DebugSwitches::LaJiHuaShow) skillZiti->SetActive(true);
+    if (skillzitiImage) skillzitiImage->SetPicture(picture);
+    StartRoutine(HideLater(skillZiti, kCaptionSeconds));
+}
+
+Routine FlageImage::HideLater(Ref<Object> target, float seconds) {
+    co_await Seconds(seconds);
+    if (target) target->SetActive(false);
+}
+
+void DamageUI::Describe(Description<DamageUI>& d) {
+    d.Field("damageText", &DamageUI::damageText);
+}
+
+void DamageUI::ShowDamage(const std::string& damage) {
+    // The drift is only seen, so it draws from a source of its own.
+    static RandomStream drift(11);
+    Object& text = *damageText;
+    WorldText& words = text.Require<WorldText>();
+    Tweens::Kill(text);
+    Tweens::Kill(words);
+    text.SetLocalPosition(Vec3(0));
+    text.SetLocalScale(0);
+    words.text = damage;
+    const auto fade = [&words](float alpha, float seconds) -> Tween& {
+        return Tweens::To(
+            words, [&words] { return words.color.a; }, [&words](float a) { words.color.a = a; }, alpha, seconds);
+    };
+    fade(1, 0.01f);
+    fade(0.5f, 0.8f).SetDelay(0.1f);
+    Tweens::Scale(text, 1.4f, 0.2f);
+    Tweens::Scale(text, 1, 0.2f).SetDelay(0.2f);
+    Tweens::Scale(text, 0, 0.2f).SetDelay(0.6f);
+    Tweens::LocalMove(text, Axis::Y, 1, 0.6f);
+    Tweens::LocalMove(text, Axis::X, drift.Range(0.f, 1.1f) - 0.5f, 0.6f);
+}
+
+void LookAtCameraTextDamage::OnStart() {
+    if (CameraMovement::instance) trCamera = &CameraMovement::instance->Owner();
+}
+
+void LookAtCameraTextDamage::OnLateFrame() {
+    if (!CameraMovement::instance) return;
+    const Vec3 rig = CameraMovement::instance->Owner().Position();
+    const Vec3 self = Owner().Position();
+    if (rig != self) Owner().SetRotation(LookRotation(glm::normalize(rig - self)));
+}
+
+void CameraFacingCtrl::OnLateFrame() {
+    if (!CameraMovement::instance || !CameraMovement::instance->mainCamera) return;
+    const Quat turn = CameraMovement::instance->mainCamera->Rotation();
+    Owner().SetRotation(LookRotation(turn * kForward, turn * kUp));
+}
+
+void Building::OnTriggerEnter(Collider& other) {
+    if (other.Owner().Tag() == "Character") other.Owner().Destroy();
+}
+
+void FightingCapacityUI::Describe(Description<FightingCapacityUI>& d) {
+    d.Field("fcImage", &FightingCapacityUI::fcImage);
+    d.Field("nameText", &FightingCapacityUI::nameText);
+    d.Field("fcText", &FightingCapacityUI::fcText);
+    d.Field("fcImages", &FightingCapacityUI::fcImages);
+}
+
+void FightingCapacityUI::SetFC(const std::string& name, const std::string& fc, int teamID, float progrees) {
+    nameText->SetText(name);
+    fcText->SetText(fc);
+    fcImage->LoadPicture(fcImages.at(static_cast<std::size_t>(teamID - 1)));
+    fcImage->SetFillAmount(progrees);
+}
+
+void PlayerColorObj::Describe(Description<PlayerColorObj>& d) {
+    d.Field("icon", &PlayerColorObj::icon);
+    d.Field("isSelectObJ", &PlayerColorObj::isSelectObJ);
+    d.Handler("OnClickSelect", &PlayerColorObj::OnClickSelect);
+}
+
+void PlayerColorObj::InitColorObj(int index) {
+    icon->LoadPicture("UI/PlayerNameWindow/changename_img_" + std::to_string(index));
+    isSelectObJ->SetActive(index == RecordManager::GetIntRecord("UserName", "SelectColor", 1));
+}
+
+} // namespace game

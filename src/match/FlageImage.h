@@ -1,0 +1,117 @@
+#pragma once
+
+// A team's flag on the display: it follows the team across the screen with its name, its fighting capacity, the icon of
+// its hero's skill, a speech bubble for taunts and a caption when the hero casts.
+
+#include "core/Game.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace engine {
+class Box;
+class Image;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class CharacterSkill;
+
+class FlageImage : public Component {
+public:
+    static void Describe(Description<FlageImage>& description);
+
+    /// The name shows only while the name switch is on.
+    void SetName(const std::string& _name);
+    /// "" when the flag has no name text.
+    std::string GetNname() const;
+    /// Places the flag 150 above the team, kept 35 inside the sides and 15 inside the top and bottom of the canvas.
+    void SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc);
+    /// Null hides the icon.
+    void SetSkill(CharacterSkill* skill);
+    /// Shows the bubble for 2 s.
+    void ShowTalk(const std::string& talk);
+    /// Shows the hero skill's caption for 1 s.
+    void ShowSkillZiti(int skillID);
+
+    Ref<Text> rankText;
+    /// The hero-skill icon with its cooldown; may be absent.
+    Ref<Object> teamSkill;
+    Ref<Text> nameText;
+    Ref<Object> skillZiti;
+    Ref<Image> skillzitiImage;
+    Ref<Object> talkObj;
+    Ref<Text> talkText;
+    /// The flag's own picture.
+    Ref<Image> image;
+
+private:
+    void OnAlive() override;
+    Routine HideLater(Ref<Object> target, float seconds);
+};
+
+/// A floating number drawn in the world: it pops up, settles, drifts up and shrinks away within 0.8 s.
+class DamageUI : public Component {
+public:
+    static void Describe(Description<DamageUI>& description);
+
+    void ShowDamage(const std::string& damage);
+
+    Ref<Object> damageText;
+};
+
+/// The same for healing.
+class AddLifeUI : public DamageUI {
+public:
+    void AddLife(const std::string& damage) { ShowDamage(damage); }
+};
+
+/// Turns its object to face the camera rig, late in each frame.
+class LookAtCameraTextDamage : public Component {
+public:
+    Ref<Object> trCamera;
+
+private:
+    void OnStart() override;
+    void OnLateFrame() override;
+};
+
+/// Takes the camera's orientation, so that a marker lies flat to the screen.
+class CameraFacingCtrl : public Component {
+    void OnLateFrame() override;
+};
+
+/// Removes neutral soldiers that wander into its trigger volume; units of teams carry their team's tag and pass.
+class Building : public Component, public TriggerListener {
+public:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+/// A power bar of a team. Nothing in the match drives it.
+class FightingCapacityUI : public Component {
+public:
+    static void Describe(Description<FightingCapacityUI>& description);
+
+    void SetFC(const std::string& name, const std::string& fc, int teamID, float progrees);
+
+    Ref<Image> fcImage;
+    Ref<Text> nameText;
+    Ref<Text> fcText;
+    std::vector<std::string> fcImages;
+};
+
+/// One colour of the name window's palette.
+class PlayerColorObj : public Component {
+public:
+    static void Describe(Description<PlayerColorObj>& description);
+
+    void InitColorObj(int index);
+    void OnClickSelect() {}
+
+    Ref<Image> icon;
+    Ref<Object> isSelectObJ;
+};
+
+} // namespace game

@@ -1,0 +1,177 @@
+#include "match/FogOfWar.h"
+
+#include "engine/scene/Description.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kShrinkPerFrame = 0.02f;
+
+std::vector<Ref<FogOfWarTeam>>& Teams() {
+    static std::vector<Ref<FogOfWarTeam>> teams;
+    return teams;
+}
+
+/// Every enabled revealer, whichever grid it belongs to.
+std::vector<Ref<FogOfWarUnit>>& Units() {
+    static std::vector<Ref<FogOfWarUnit>> units;
+    return units;
+}
+
+/// The two world axes that lie in the grid's plane.
+Vec2 OnPlane(FogOfWarPlane plane, Vec3 point) {
+    switch (plane) {
+    case FogOfWarPlane::XY: return {point.x, point.y};
+    case FogOfWarPlane::YZ: return {point.y, point.z};
+    case FogOfWarPlane::XZ: break;
+    }
+    return {point.x, point.z};
+}
+
+} // namespace
+
+void FogOfWarUnit::Describe(Description<FogOfWarUnit>& d) {
+    d.Field("team", &FogOfWarUnit::team);
+    d.Field("brightness", &FogOfWarUnit::brightness);
+    d.Field("shapeType", &FogOfWarUnit::shapeType);
+    d.Field("absoluteOffset", &FogOfWarUnit::absoluteOffset);
+    d.Field("offset", &FogOfWarUnit::offset);
+    d.Field("boxSize", &FogOfWarUnit::boxSize);
+    d.Field("circleRadius", &FogOfWarUnit::circleRadius);
+    d.Field("rotateToForward", &FogOfWarUnit::rotateToForward);
+    d.Field("isShrinkage", &FogOfWarUnit::isShrinkage);
+}
+
+void FogOfWarUnit::OnEnable() {
+    Units().emplace_back(this);
+}
+
+void FogOfWarUnit::OnDisable() {
+    std::erase(Units(), Ref<FogOfWarUnit>(this));
+}
+
+void FogOfWarUnit::OnLateFrame() {
+    if (isShrinkage) boxSize = Vec2(boxSize.x - kShrinkPerFrame);
+}
+
+void FogOfWarTeam::Describe(Description<FogOfWarTeam>& d) {
+    d.Field("team", &FogOfWarTeam::team);
+    d.Field("mapResolution", &FogOfWarTeam::mapResolution);
+    d.Field("mapSize", &FogOfWarTeam::mapSize);
+    d.Field("mapOffset", &FogOfWarTeam::mapOffset);
+    d.Field("plane", &FogOfWarTeam::plane);
+    d.Field("partialFogAmount", &FogOfWarTeam::partialFogAmount);
+    d.Field("fadeInDuration", &FogOfWarTeam::fadeInDuration);
+    d.Field("fadeOutDuration", &FogOfWarTeam::fadeOutDuration);
+    d.Field("updateUnits", &FogOfWarTeam::updateUnits);
+    d.Field("updateAutomatically", &FogOfWarTeam::updateAutomatically);
+    d.Order(-1);
+}
+
+FogOfWarTeam* FogOfWarTeam::GetTeam(int team) {
+    std::erase(Teams(), nullptr);
+    for (const Ref<FogOfWarTeam>& grid : Teams())
+        if (grid->team == team) return grid.Get();
+    return nullptr;
+}
+
+void FogOfWarTeam::OnAlive() {
+    const auto cells = static_cast<std::size_t>(mapResolution) * static_cast<std::size_t>(mapResolution);
+    m_drawn.assign(cells, 255);
+    m_shown.assign(cells, 255);
+    m_fade.assign(cells, 255);
+    Teams().emplace_back(this);
+}
+
+void FogOfWarTeam::OnDestroy() {
+    std::erase(Teams(), Ref<FogOfWarTeam>(this));
+}
+
+void FogOfWarTeam::OnFrame() {
+    if (updateAutomatically) ManualUpdate(Time::Delta());
+}
+
+Vec2 FogOfWarTeam::WorldToCell(Vec3 position) const {
+    return PlaneToCell(OnPlane(plane, position));
+}
+
+Vec2 FogOfWarTeam::PlaneToCell(Vec2 point) const {
+    const float resolution = static_cast<float>(mapResolution);
+    return (point - mapOffset) * resolution / mapSize + resolution * 0.4999f;
+}
+
+std::uint8_t FogOfWarTeam::GetFogValue(Vec3 position) const {
+    const glm::ivec2 cell(glm::floor(WorldToCell(position)));
+    if (cell.x < 0 || cell.y < 0 || cell.x >= mapResolution || cell.y >= mapResolution) return 255;
+    return m_shown[static_cast<std::size_t>(cell.y * mapResolution + cell.x)];
+}
+
+void FogOfWarTeam::Draw(const FogOfWarUnit& unit) {
+    const Object& owner = unit.Owner();
+    Vec2 centre = OnPlane(plane, owner.Position());
+    if (unit.absoluteOffset)
+        centre += unit.offset;
+    else
+        centre += OnPlane(plane, owner.Rotation() * Vec3(unit.offset.x, 0, unit.offset.y));
+    const Vec2 half = unit.shapeType == FogOfWarShapeType::Box ? unit.boxSize / 2.f : Vec2(unit.circleRadius);
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(PlaneToCell(centre - half))), 0, mapResolution - 1);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::floor(PlaneToCell(centre + half))), 0, mapResolution - 1);
+    const auto value = static_cast<std::uint8_t>((1 - Clamp01(unit.brightness)) * 255);
+    const Vec2 middle = PlaneToCell(centre);
+    const float radius = unit.circleRadius * static_cast<float>(mapResolution) / mapSize;
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x) {
+            if (unit.shapeType == FogOfWarShapeType::Circle && glm::length(Vec2(x, y) + 0.5f - middle) > radius)
+                continue;
+            std::uint8_t& cell = m_drawn[static_cast<std::size_t>(y * mapResolution + x)];
+            cell = std::min(cell, value);
+        }
+}
+
+void FogOfWarTeam::ManualUpdate(float deltaTime) {
+    std::ranges::fill(m_drawn, 255);
+    if (updateUnits)
+        for (const Ref<FogOfWarUnit>& unit : Units())
+            if (unit && unit->team == team) Draw(*unit);
+    const float clearing = fadeInDuration > 0 ? 255 * deltaTime / fadeInDuration : 255;
+    const float fogging = fadeOutDuration > 0 ? 255 * deltaTime / fadeOutDuration : 255;
+    for (std::size_t i = 0; i < m_drawn.size(); ++i) {
+        float& shown = m_fade[i];
+        const float drawn = m_drawn[i];
+        if (shown > drawn)
+            shown = std::max(drawn, shown - clearing);
+        else if (shown < drawn)
+            shown = std::min(drawn * (1 - partialFogAmount), shown + fogging);
+        m_shown[i] = static_cast<std::uint8_t>(std::clamp(shown, 0.f, 255.f));
+    }
+}
+
+void FogOfWarPass::Describe(Description<FogOfWarPass>& d) {
+    d.Extends<ScreenEffect>();
+    d.Field("team", &FogOfWarPass::team);
+    d.Field("fogColor", &FogOfWarPass::fogColor);
+    d.Field("outsideFogStrength", &FogOfWarPass::outsideFogStrength);
+    d.Field("pointFiltering", &FogOfWarPass::pointFiltering);
+}
+
+void FogOfWarPass::OnAlive() {
+    if (!shader) shader = ScreenShader::Load("Shaders/FogOfWarPass");
+}
+
+bool FogOfWarPass::IsNeeded() const {
+    return shader && FogOfWarTeam::GetTeam(team);
+}
+
+void FogOfWarPass::Prepare(ScreenPass& pass) {
+    const FogOfWarTeam& grid = *FogOfWarTeam::GetTeam(team);
+    pass.SetGrid("uFog", {grid.mapResolution, grid.mapResolution}, grid.FogValues(), !pointFiltering);
+    pass.Set("uFogColor", fogColor);
+    pass.Set("uFogOffset", grid.mapOffset);
+    pass.Set("uFogSize", grid.mapSize);
+    pass.Set("uOutsideFog", outsideFogStrength);
+}
+
+} // namespace game

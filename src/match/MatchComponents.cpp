@@ -1,0 +1,32 @@
+#include "match/MatchComponents.h"
+
+#include "engine/scene/Description.h"
+#include "match/CameraMovement.h"
+#include "match/FlageImage.h"
+#include "match/FogOfWar.h"
+#include "match/GameTeamPoint.h"
+#include "match/GameView.h"
+#include "match/MatEffects.h"
+
+namespace game {
+
+void RegisterMatchComponents() {
+    RegisterComponent<GameTeamPoint>("GameTeamPoint");
+    RegisterComponent<GameView>("GameView");
+    RegisterComponent<FlageImage>("FlageImage");
+    RegisterComponent<DamageUI>("DamageUI");
+    RegisterComponent<AddLifeUI>("AddLifeUI");
+    RegisterComponent<LookAtCameraTextDamage>("LookAtCameraTextDamage");
+    RegisterComponent<CameraFacingCtrl>("CameraFacingCtrl");
+    RegisterComponent<Building>("Building");
+    RegisterComponent<FightingCapacityUI>("FightingCapacityUI");
+    RegisterComponent<PlayerColorObj>("PlayerColorObj");
+    RegisterComponent<CameraMovement>("CameraMovement");
+    RegisterComponent<HittedMatEffect>("HittedMatEffect");
+    RegisterComponent<JiansuMatEffect>("JiansuMatEffect");
+    RegisterComponent<FogOfWarUnit>("FogOfWarUnit");
+    RegisterComponent<FogOfWarTeam>("FogOfWarTeam");
+    RegisterComponent<FogOfWarPass>("FogOfWarPass");
+}
+
+} // namespace game
