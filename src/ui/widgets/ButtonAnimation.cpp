@@ -74,7 +74,7 @@ void ButtonAnimation::OnPointerDown(const PointerEvent&) {
     if (!isCallBack) return;
     isButtonDown = isPointDownCheck = isPointDown = true;
     Tweens::Kill(Owner());
-    Tweens::Scale(Owner(), kPressedScale, kPressTime);
+    m_shrink = &Tweens::Scale(Owner(), kPressedScale, kPressTime);
 }
 
 void ButtonAnimation::OnPointerUp(const PointerEvent&) {
@@ -83,6 +83,8 @@ void ButtonAnimation::OnPointerUp(const PointerEvent&) {
         return;
     }
     isPointDown = false;
+    // A spring back shorter than the rest of a quick press would end first, and leave the button small.
+    if (m_shrink) m_shrink->Kill();
     // The turn is started, and so ends, first, so that the breath finds the press over.
     Tweens::Rotate(Owner(), Vec3(0), UpBtnTime).OnComplete(WhileAlive(this, [this] {
         isPointDown = isPointDownCheck = false;

@@ -4,6 +4,7 @@
 // the spring has ended. That takes scaled time, so a button that must work while the game stands still is a plain one.
 
 #include "core/events/GlobalEvent.h"
+#include "engine/anim/Tween.h"
 #include "engine/gui/Inspect.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
@@ -54,6 +55,7 @@ private:
     bool isPointDown = false;      ///< Pressed and not yet released.
     bool isPointDownCheck = false; ///< Until the release has ended.
     float UpBtnTime = 0.1f;        ///< Seconds that the spring back takes.
+    Ref<Tween> m_shrink;           ///< The press's, while it runs.
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/pool/GameObjectManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Description.h"
 
 namespace game {
@@ -19,8 +20,8 @@ public:
     void OnDrag(const PointerEvent& event) override {
         if (model) model->OnDrag(event);
     }
-    void OnEndDrag(const PointerEvent&) override {
-        if (model) model->ForgetDrag();
+    void OnEndDrag(const PointerEvent& event) override {
+        if (model) model->OnEndDrag(event);
     }
 
     Ref<ModelRotate> model;
@@ -65,6 +66,8 @@ Object& UIModelShowTool::Create(const std::string& path, PicturePtr& tex) {
     model.SetLocalPosition(Vec3(0));
     model.SetLocalRotation(kNoRotation);
     MoveToUiLayer(model);
+    // On its stage there is no ground for a shadow to lie on.
+    for (Model* part : model.GetAllInChildren<Model>(true)) part->castsShadow = false;
     return model;
 }
 

@@ -2,12 +2,14 @@
 #include "core/ApplicationManager.h"
 #include "engine/gui/Screen.h"
 #include "engine/gui/Toggle.h"
+#include "engine/render/Model.h"
 #include "ui/widgets/ButtonAnimation.h"
 #include "ui/widgets/CameraWidgets.h"
 #include "ui/widgets/CenterOnChild.h"
 #include "ui/widgets/ListViewDelegates.h"
 #include "ui/widgets/NestedScrolling.h"
 #include "ui/widgets/TransitionManager.h"
+#include "ui/widgets/UIModelShowTool.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +67,16 @@ TEST_F(Widgets, AnimatedButtonShrinksAndClicksAfterItsSpring) {
     Frames(120);
     EXPECT_EQ(clicks, "ab");
     EXPECT_FLOAT_EQ(Object::Find("b")->LocalScale().x, 0.97f) << "at rest after one breath";
+}
+
+TEST_F(Widgets, AQuickTapLeavesTheButtonAtFullSize) {
+    // With a skeleton the spring back is shorter than the shrink, so a quick tap releases it mid-press.
+    Show(
+        R"(<box name="a" class="ButtonAnimation" Animation="#figure" size="100"><box name="figure" class="Skeleton"/></box>)");
+    Named<ButtonAnimation>("a").SetType(BtnType::ANIM, "");
+    Tap(Middle("a"));
+    Frames(30);
+    EXPECT_FLOAT_EQ(Object::Find("a")->LocalScale().x, 1);
 }
 
 TEST_F(Widgets, OneAnimatedButtonIsHeldAtATime) {
@@ -183,6 +195,33 @@ TEST_F(Widgets, MirrorFoldsThePictureAtTheMiddle) {
     const std::vector<Vertex2D> mesh = Named<Image>("i").BuildMesh();
     EXPECT_EQ(mesh.size(), 24u);
     for (const Vertex2D& vertex : mesh) EXPECT_EQ(glm::abs(vertex.position), (1.f - vertex.uv) * Vec2(50, 30));
+}
+
+TEST_F(Widgets, AShownModelTurnsByHorizontalDrags) {
+    PicturePtr picture;
+    Object& model = UIModelShowTool::Create("Render/Shown", picture);
+    EXPECT_EQ(picture->Size(), Vec2(512));
+    EXPECT_EQ(model.Parent()->Path(), "UIModelShow/Camera/Root");
+    for (const Model* part : model.GetAllInChildren<Model>()) {
+        EXPECT_FALSE(part->castsShadow) << part->Owner().Name();
+        EXPECT_EQ(part->Owner().Layer(), 5);
+    }
+
+    Show(
+        R"(<box name="portrait" at="-150 0" size="200"/><box name="turner" class="ModelRotate" at="150 0" size="200"/>)");
+    UIModelShowTool::AddDrag(*Object::Find("portrait"), model);
+    // How far the object is from a turn of the given degrees about the vertical axis.
+    const auto offBy = [](const Object& object, float degrees) {
+        return glm::degrees(glm::angle(glm::inverse(FromEuler({0, degrees, 0})) * object.LocalRotation()));
+    };
+    for (Object* turned : {&model, Object::Find("turner")}) {
+        const Vec2 start = Middle(turned == &model ? "portrait" : "turner");
+        // The drag begins 10 pixels out, and measures from there.
+        Drag(start, start + Vec2(0, 60), 6);
+        EXPECT_NEAR(offBy(*turned, 0), 0, 0.01) << turned->Name();
+        Drag(start, start + Vec2(50, 0), 5);
+        EXPECT_NEAR(offBy(*turned, -40), 0, 0.01) << turned->Name();
+    }
 }
 
 TEST_F(Widgets, TransitionFadeReachesItsEnd) {
