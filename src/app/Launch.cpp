@@ -15,6 +15,8 @@
 #include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
 #include "match/MatchComponents.h"
+#include "services/ServiceSettings.h"
+#include "services/Services.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
 
@@ -24,7 +26,7 @@ namespace {
 constexpr const char* kFirstScene = "Sample";
 
 /// In the order they run.
-constexpr std::array kStartUpHooks{&ApplicationManager::Init, &UIManager::Init, &AudioPlayManager::Init};
+constexpr std::array kStartUpHooks{&ApplicationManager::Init, &UIManager::Init, &AudioPlayManager::Init, &InitServices};
 
 void ConnectCoreToData() {
     CountDown::SetClock([] { return UserData::Instance().GetTimeStamp(); });
@@ -46,6 +48,8 @@ void InstallGame() {
     ConnectCoreToData();
     RegisterUiComponents();
     RegisterMatchComponents();
+    ServiceSettings::source = &Settings::Get;
+    ConnectProfileToServices();
 }
 
 void PrepareGame(const LaunchOptions& options) {

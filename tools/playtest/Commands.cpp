@@ -10,6 +10,7 @@
 #include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
+#include "services/NativeMessages.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -175,6 +176,12 @@ const std::vector<Command>& Commands() {
         {"load-scene", 1, 1, [](Args args) { Scenes::LoadNow(args[0]); }},
         {"screenshot", 1, 1, [](Args args) { Renderer::SaveScreenshot(args[0]); }},
         {"dump", 0, 0, Dump},
+        {"advert", 1, 1,
+         [](Args args) {
+             const auto answer = ParseEnum<AdvertAnswer>(args[0]);
+             Expect(answer.has_value(), "expected watch, skip, fail, close or none");
+             JavaStandIn::SetAdvertAnswer(*answer);
+         }},
     };
     return commands;
 }
