@@ -30,6 +30,7 @@ void FlageImage::Describe(Description<FlageImage>& d) {
     d.Optional("skillzitiImage", &FlageImage::skillzitiImage);
     d.Optional("talkObj", &FlageImage::talkObj);
     d.Optional("talkText", &FlageImage::talkText);
+    d.Optional("teamColor", &FlageImage::teamColor);
 }
 
 void FlageImage::OnAlive() {

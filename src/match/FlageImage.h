@@ -46,6 +46,8 @@ public:
     Ref<Text> talkText;
     /// The flag's own picture.
     Ref<Image> image;
+    /// The part of the flag that wears its team's colour; may be absent.
+    Ref<Image> teamColor;
 
 private:
     void OnAlive() override;

@@ -122,8 +122,9 @@ private:
     void OpenResult();
     /// Draws a weight index of `soldierProportion`.
     int RandomProfessionIndex() const;
+    /// Opens a result window by class name, if the game has it, and fills it.
+    void OpenResultWindow(const std::string& window, int value);
     CharacterProfession NeutralProfession() const;
-    void SpawnNeutral(Vec3 localPosition, bool byHorn);
 };
 
 } // namespace game

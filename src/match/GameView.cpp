@@ -10,6 +10,7 @@
 #include "engine/gui/Joystick.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Skin.h"
 #include "engine/scene/Description.h"
 #include "match/CameraMovement.h"
 #include "match/FlageImage.h"
@@ -49,6 +50,11 @@ void GameView::OnAlive() {
     TweenBanner(0, 0.01f, 0);
     if (heroSkillBtn) heroSkillBtn->SetActive(false);
     skillObjParent->SetActive(DebugSwitches::CharactarSkillShow);
+    // Each flag wears the colour of its team's soldiers.
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (flags[i]->teamColor)
+            if (const auto skin = Skin::Load("CharactersModeColor/warrior/warrior_" + std::to_string(i + 1)))
+                flags[i]->teamColor->color = skin->team;
 }
 
 void GameView::OnDestroy() {

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "data/Enums.h"
 #include "engine/base/Signal.h"
+#include "engine/scene/Object.h"
 
 #include <string>
 
@@ -13,6 +14,16 @@ namespace game {
 
 class Character;
 class CharacterSkill;
+
+/// A result window that the match fills after opening it by class name: the place for the result window, the
+/// activity for the activity windows, the caller's type for the defeat window.
+class MatchResultWindow {
+public:
+    virtual void InitFromMatch(int value) = 0;
+
+protected:
+    ~MatchResultWindow() = default;
+};
 
 struct MatchHooks {
     /// The skill system is emptied and then prepared for the match.

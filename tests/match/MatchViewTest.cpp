@@ -1,0 +1,240 @@
+// The display, the flags, the camera rig, the hit tints and the fog, on a bare match scene.
+
+#include "core/ApplicationManager.h"
+#include "core/pool/GameObjectManager.h"
+#include "data/DataManage.h"
+#include "data/DebugSwitches.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/Skin.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Description.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "match/CameraMovement.h"
+#include "match/FlageImage.h"
+#include "match/FogOfWar.h"
+#include "match/GameView.h"
+#include "match/MatEffects.h"
+#include "match/MatchComponents.h"
+#include "ui/UiComponents.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.f / 30;
+
+class MatchView : public testing::Test {
+protected:
+    ~MatchView() override { World::Clear(); }
+
+    static void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
+    }
+
+    GameView& view = Loaded();
+
+private:
+    static GameView& Loaded() {
+        RegisterCoreComponents();
+        RegisterUiComponents();
+        RegisterMatchComponents();
+        ApplicationManager::Init();
+        Scenes::LoadNow("Match/Stage");
+        World::RunFrame(kFrame);
+        return *GameView::Instance;
+    }
+};
+
+TEST_F(MatchView, CanvasPositionIsMeasuredFromTheCentre) {
+    Camera& camera = *view.worldCamera;
+    const Vec3 centre = camera.ViewportToGround({0.5f, 0.5f});
+    EXPECT_NEAR(glm::length(view.GetCanvasPos(centre)), 0, 0.5f);
+    const Vec2 corner = view.GetCanvasPos(camera.ViewportToGround({1, 1}));
+    const Vec2 half = view.rectCanvas->Size() / 2.f;
+    EXPECT_NEAR(corner.x, half.x, 0.5f);
+    EXPECT_NEAR(corner.y, half.y, 0.5f);
+}
+
+TEST_F(MatchView, TheFirstRecordedEndStands) {
+    view.GameLose(12, true);
+    EXPECT_TRUE(DataManage::Instance().isGameOver);
+    EXPECT_EQ(DataManage::Instance().iRanking, 11);
+    EXPECT_FALSE(view.Owner().IsActiveSelf());
+    view.GameLose(3, true);
+    view.GameWin();
+    EXPECT_EQ(DataManage::Instance().iRanking, 11);
+    EXPECT_TRUE(view.isLose);
+    EXPECT_FALSE(view.isGameWin);
+}
+
+TEST_F(MatchView, AWinTurnsTheCameraToTheLastFallenUnit) {
+    Object& fallen = Object::Create("Fallen");
+    view.gameOverObj = &fallen;
+    view.GameWin();
+    view.GameLose(4, true);
+    EXPECT_TRUE(view.isGameWin);
+    EXPECT_FALSE(view.isLose);
+    EXPECT_EQ(CameraMovement::instance->camTarget.Get(), &fallen);
+}
+
+TEST_F(MatchView, BannerShrinksThreeSecondsAfterEachCall) {
+    Object& banner = *view.battleInfoObj;
+    EXPECT_NEAR(banner.LocalScale().y, 0, 1e-4f);
+    view.ShowBattleInfo("第一条");
+    Run(1);
+    EXPECT_NEAR(banner.LocalScale().y, 1, 1e-4f);
+    view.ShowBattleInfo("第二条");
+    EXPECT_EQ(view.battleInfoText->GetText(), "第二条");
+    // The first call's shrink comes at 3.2 s although the second banner was shown at 1 s.
+    Run(2.4f);
+    EXPECT_NEAR(banner.LocalScale().y, 0, 1e-4f);
+}
+
+TEST_F(MatchView, FloatingNumbersShowTheirSignAndReturnToThePool) {
+    Object& unit = Object::Create("Unit");
+    unit.SetPosition({3, 0, 4});
+    view.ShowDamage(unit, 1234567);
+    view.ShowAddLife(unit, 25);
+    std::vector<std::string> texts;
+    for (const WorldText* text : view.fxParent->GetAllInChildren<WorldText>()) texts.push_back(text->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"-1.23 M", "+25"}));
+    const Object& number = view.fxParent->Child(0);
+    EXPECT_NEAR(number.Position().y, 0.8f, 1e-4f);
+    Run(0.3f);
+    EXPECT_GT(number.Child(0).LocalScale().x, 1);
+    Run(1);
+    EXPECT_TRUE(GameObjectManager::IsExist_New("DamageUI"));
+    EXPECT_TRUE(GameObjectManager::IsExist_New("AddLifeUI"));
+}
+
+TEST_F(MatchView, FlagsStayInsideTheCanvas) {
+    FlageImage& flag = *view.flags.at(0);
+    const Box& canvas = *view.rectCanvas;
+    const Vec2 half = canvas.Size() / 2.f;
+    struct Case {
+        Vec2 team, flag;
+    };
+    const std::vector<Case> cases{
+        {{0, 0}, {0, 150}},
+        {{-5000, 0}, {-half.x + 35, 150}},
+        {{5000, 0}, {half.x - 35, 150}},
+        {{0, half.y}, {0, half.y - 15}},
+        {{0, -5000}, {0, -half.y + 15}},
+    };
+    for (const Case& c : cases) {
+        flag.SetPos(c.team, canvas, 1500);
+        EXPECT_EQ(flag.image->Owner().Require<Box>().AnchoredPosition(), c.flag);
+    }
+    EXPECT_EQ(flag.rankText->GetText(), "1.50 K");
+}
+
+TEST_F(MatchView, PowerSwitchHidesOnlyThePlate) {
+    FlageImage& flag = *view.flags.at(2);
+    flag.SetName("张飞");
+    DebugSwitches::ZHANLIShow = false;
+    flag.SetPos({0, 0}, *view.rectCanvas, 10);
+    EXPECT_EQ(flag.image->color.a, 0);
+    EXPECT_FALSE(flag.rankText->Owner().IsActiveSelf());
+    EXPECT_TRUE(flag.nameText->Owner().IsActive());
+    EXPECT_EQ(flag.GetNname(), "张飞");
+    // Each flag wears its team's colour.
+    EXPECT_EQ(flag.teamColor->color, Skin::Load("CharactersModeColor/warrior/warrior_3")->team);
+}
+
+TEST_F(MatchView, TalkOnAHiddenFlagShowsButNeverHides) {
+    FlageImage& shown = *view.flags.at(0);
+    FlageImage& hidden = *view.flags.at(1);
+    hidden.Owner().SetActive(false);
+    shown.ShowTalk("来战！");
+    hidden.ShowTalk("快跑");
+    EXPECT_TRUE(hidden.talkObj->IsActiveSelf());
+    EXPECT_EQ(hidden.talkText->GetText(), "快跑");
+    Run(2.1f);
+    EXPECT_FALSE(shown.talkObj->IsActiveSelf());
+    EXPECT_TRUE(hidden.talkObj->IsActiveSelf());
+}
+
+TEST_F(MatchView, CaptionWithoutPictureShowsNothing) {
+    FlageImage& flag = *view.flags.at(0);
+    flag.ShowSkillZiti(999);
+    EXPECT_FALSE(flag.skillZiti->IsActiveSelf());
+}
+
+TEST_F(MatchView, CameraReachesItsTargetAtOnceThenSmooths) {
+    CameraMovement& rig = *CameraMovement::instance;
+    rig.rotationForce = 1.5f;
+    Object& target = Object::Create("Target");
+    target.SetPosition({10, 0, 0});
+    rig.camTarget = &target;
+    Run(0.2f);
+    EXPECT_NEAR(glm::distance(rig.Owner().Position(), Vec3(10, 21, -30)), 0, 0.01f);
+    EXPECT_NEAR(rig.Owner().Euler().y, 15, 0.01f);
+    EXPECT_NEAR(rig.Owner().Euler().x, 35, 0.01f);
+    Run(0.5f);
+    target.SetPosition({-10, 0, 0});
+    World::RunFrame(kFrame);
+    const float x = rig.Owner().Position().x;
+    EXPECT_LT(x, 10);
+    EXPECT_GT(x, 0);
+}
+
+TEST_F(MatchView, SmoothDampNeverOvershoots) {
+    Vec3 velocity(0);
+    Vec3 position(0);
+    for (int i = 0; i < 200; ++i) {
+        position = SmoothDamp(position, {10, 0, 0}, velocity, 0.5f, kFrame);
+        EXPECT_LE(position.x, 10);
+    }
+    EXPECT_NEAR(position.x, 10, 1e-3f);
+}
+
+TEST_F(MatchView, ASecondHitRestartsTheFlashWithoutASecondOverlay) {
+    Object& unit = Object::Create("Unit");
+    Model& body = Object::Create("Body", &unit).Add<Model>();
+    Model& horse = Object::Create("Horse", &unit).Add<Model>();
+    HittedMatEffect& flash = unit.Add<HittedMatEffect>();
+    flash.Active();
+    flash.SetColor({1, 0, 0, 1});
+    EXPECT_EQ(body.Overlays().size(), 1u);
+    EXPECT_EQ(horse.Overlays().size(), 1u);
+    EXPECT_NEAR(flash.mMat->allPower, 0.9f, 1e-6f);
+    Run(0.1f);
+    flash.Active();
+    EXPECT_NEAR(flash.mLife, 0.2f, 1e-6f);
+    EXPECT_EQ(body.Overlays().size(), 1u);
+    Run(0.3f);
+    EXPECT_FALSE(flash.mbActive);
+    EXPECT_EQ(flash.mMat->allPower, 0);
+
+    // A slowed unit that is hidden ends its tint at once.
+    JiansuMatEffect& slow = unit.Add<JiansuMatEffect>();
+    slow.Active();
+    slow.SetLifeTime(5);
+    World::RunFrame(kFrame);
+    EXPECT_EQ(slow.mMat->alphaPower, 1);
+    slow.mLife = 0;
+    slow.Step();
+    EXPECT_FALSE(slow.mbActive);
+    EXPECT_EQ(body.Overlays().size(), 2u);
+}
+
+TEST_F(MatchView, FogClearsInsideTheBoxAndReturnsPartlyOutside) {
+    FogOfWarTeam& grid = *FogOfWarTeam::GetTeam(0);
+    Run(0.5f);
+    EXPECT_EQ(grid.GetFogValue({0, 0, 0}), 0);
+    EXPECT_EQ(grid.GetFogValue({55, 0, 55}), 0);
+    EXPECT_EQ(grid.GetFogValue({500, 0, 0}), 255);
+    view.fogOfWarUnit->boxSize = Vec2(40);
+    Run(0.5f);
+    EXPECT_EQ(grid.GetFogValue({0, 0, 0}), 0);
+    EXPECT_EQ(grid.GetFogValue({19, 0, -19}), 0);
+    EXPECT_NEAR(grid.GetFogValue({30, 0, 0}), 127, 1);
+}
+
+} // namespace
+} // namespace game
