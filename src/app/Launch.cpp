@@ -2,6 +2,7 @@
 
 #include "app/SampleCrowd.h"
 #include "app/Settings.h"
+#include "battle/BattleComponents.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDown.h"
 #include "core/Log.h"
@@ -50,6 +51,7 @@ void InstallGame() {
     RegisterMatchComponents();
     ServiceSettings::source = &Settings::Get;
     ConnectProfileToServices();
+    RegisterBattleComponents();
 }
 
 void PrepareGame(const LaunchOptions& options) {

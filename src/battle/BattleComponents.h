@@ -1,0 +1,9 @@
+#pragma once
+
+// Makes the units' and teams' components known to markup.
+
+namespace game {
+
+void RegisterBattleComponents();
+
+} // namespace game
