@@ -1,5 +1,6 @@
 #include "ui/widgets/Widgets.h"
 #include "core/ApplicationManager.h"
+#include "engine/base/Console.h"
 #include "engine/gui/Screen.h"
 #include "engine/gui/Toggle.h"
 #include "engine/render/Model.h"
@@ -8,6 +9,7 @@
 #include "ui/widgets/CenterOnChild.h"
 #include "ui/widgets/ListViewDelegates.h"
 #include "ui/widgets/NestedScrolling.h"
+#include "ui/widgets/TextPro.h"
 #include "ui/widgets/TransitionManager.h"
 #include "ui/widgets/UIModelShowTool.h"
 
@@ -152,6 +154,24 @@ TEST_F(Widgets, CenterOnChildGlidesToTheNearest) {
     EXPECT_FLOAT_EQ(row.Child(0).LocalScale().x, 0.9f);
 }
 
+TEST_F(Widgets, CenterOnChildWithoutALayoutCentresNothing) {
+    std::vector<std::string> errors;
+    Console::Logged().Add([&](Severity severity, const std::string& text) {
+        if (severity == Severity::Error) errors.push_back(text);
+    });
+    Show(R"(<scroll name="view" class="CenterOnChild" direction="horizontal" size="600 200">
+              <box name="content" size="1200 200"><box size="200"/><box size="200"/></box>
+            </scroll>)");
+    EXPECT_THAT(errors, testing::ElementsAre("LayoutGroup component is null",
+                                             "Horizontal ScrollView is using VerticalLayoutGroup"));
+    Drag({500, 640}, {390, 640});
+    Frames(40);
+    const Object& content = *Object::Find("content");
+    EXPECT_EQ(content.Offset().x, 0);
+    EXPECT_EQ(Named<CenterOnChild>("view").CurCenterChildItem(), nullptr);
+    for (const Object* child : content.Children()) EXPECT_FLOAT_EQ(child->LocalScale().x, 0.9f);
+}
+
 TEST_F(Widgets, PagedListRecyclesCellsAndKeepsItsTogglesInStep) {
     Show(R"(<scroll name="list" class="ListView ListViewSimpleDelegate ListViewPageScroll" direction="horizontal"
                     size="500 100" cellPrefab="#cell" pageToggles="#p0 #p1 #p2"><box name="content"/></scroll>
@@ -188,6 +208,30 @@ TEST_F(Widgets, TextProAlignsALineByItsFirstTag) {
     EXPECT_EQ(text.PlainText(), "abcd\nef");
     EXPECT_NEAR(characters.at(3).x + characters.at(3).advance, 200, 0.01);
     EXPECT_NEAR(characters.at(5).x, -200, 0.01);
+
+    text.SetRich(false);
+    EXPECT_EQ(text.PlainText(), text.GetText());
+    EXPECT_NEAR(text.Layout().characters.at(0).x, -200, 0.01) << "without rich text a tag is only text";
+}
+
+TEST_F(Widgets, TextProFindsTagsThatSomethingFollows) {
+    const struct {
+        std::string content;
+        std::string shown;
+        std::vector<std::pair<AlignType, int>> tags;
+    } cases[] = {
+        {"ab<align=\"right\">cd", "abcd", {{AlignType::Right, 2}}},
+        {"ab<align=\"center\">", "ab<align=\"center\">", {}},
+        {"<align=\"left\"><align=\"right\">x", "<align=\"right\">x", {{AlignType::Left, 0}}},
+        {"甲<align=\"center\">乙<align=\"left\">丙", "甲乙丙", {{AlignType::Center, 1}, {AlignType::Left, 2}}},
+    };
+    for (const auto& [content, shown, tags] : cases) {
+        std::vector<AlignData> found;
+        EXPECT_EQ(TextPro::DealWithTextContent(content, found), shown) << content;
+        std::vector<std::pair<AlignType, int>> kinds;
+        for (const AlignData& data : found) kinds.emplace_back(data.alignType, data.startCharIndex);
+        EXPECT_EQ(kinds, tags) << content;
+    }
 }
 
 TEST_F(Widgets, MirrorFoldsThePictureAtTheMiddle) {
