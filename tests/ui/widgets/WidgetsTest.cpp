@@ -4,6 +4,7 @@
 #include "engine/gui/Screen.h"
 #include "engine/gui/Toggle.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Scenes.h"
 #include "ui/widgets/ButtonAnimation.h"
 #include "ui/widgets/CameraWidgets.h"
 #include "ui/widgets/CenterOnChild.h"
@@ -276,6 +277,22 @@ TEST_F(Widgets, TransitionFadeReachesItsEnd) {
     Frames(5);
     EXPECT_EQ(overlay.color.a, 0);
     EXPECT_EQ(overlay.FillAmount(), 0);
+}
+
+TEST_F(Widgets, TransitionCoversASceneChangeAndRevealsTheNext) {
+    Object::Create("Transition").Add<TransitionManager>().LoadSceneIn("Plain", nullptr);
+    TransitionManager::Instance()->LoadSceneIn("Probes", nullptr);
+    Frames(5);
+    EXPECT_EQ(Scenes::ActiveName(), "Plain") << "the second request came while the first faded";
+    const Image& overlay = Named<Image>("Transition Image");
+    const Image& logo = Named<Image>("Transition Image Logo");
+    EXPECT_EQ(overlay.color.a, 1);
+    EXPECT_FLOAT_EQ(logo.color.a, 0.95f);
+
+    TransitionManager::Instance()->InScene(nullptr);
+    Frames(5);
+    EXPECT_EQ(overlay.color.a, 0);
+    EXPECT_EQ(logo.color.a, 0);
 }
 
 TEST_F(Widgets, AShakeDuringAShakeStillEndsAtRest) {
