@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include "app/SampleCrowd.h"
+#include "app/ServiceWiring.h"
 #include "app/Settings.h"
 #include "battle/BattleComponents.h"
 #include "core/ApplicationManager.h"
@@ -51,6 +52,7 @@ void InstallGame() {
     RegisterMatchComponents();
     ServiceSettings::source = &Settings::Get;
     ConnectProfileToServices();
+    ConnectMatchToServices();
     RegisterBattleComponents();
 }
 

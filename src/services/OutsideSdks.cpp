@@ -126,6 +126,9 @@ void CountingCollector::Start(const std::string& appKey, const std::string& chan
 void CountingCollector::Count(const std::string& event) {
     Record("counter", "event", {event});
 }
+void CountingCollector::FinishLevel(const std::string& level) {
+    Record("counter", "finishLevel", {level});
+}
 std::string CountingCollector::DeviceId() {
     return "stand-in-device";
 }

@@ -53,6 +53,8 @@ public:
     virtual ~CountingCollector() = default;
     virtual void Start(const std::string& appKey, const std::string& channel);
     virtual void Count(const std::string& event);
+    /// The iOS build reports each finished level by name.
+    virtual void FinishLevel(const std::string& level);
     /// Read from the SDK's own state, so nothing leaves the game.
     virtual std::string DeviceId();
 };

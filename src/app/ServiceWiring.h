@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Lets the match's reports reach analytics and the action log.
+void ConnectMatchToServices();
+
+} // namespace game
