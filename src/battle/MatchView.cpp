@@ -51,16 +51,17 @@ public:
     }
 
     void HitFlash(Object& model) override {
+        // Starting the effect first: it adds the material and resets the life, which the caller then sets.
         auto& effect = model.GetOrAdd<HittedMatEffect>();
+        effect.Active();
         effect.SetColor(Color{1, 0, 0, 1});
         effect.SetLifeTime(0.2f);
-        effect.Active();
     }
     void SlowTint(Object& model, float seconds) override {
         auto& effect = model.GetOrAdd<JiansuMatEffect>();
+        effect.Active();
         effect.SetColor(Color{1, 0.92f, 0.016f, 1});
         effect.SetLifeTime(seconds);
-        effect.Active();
     }
     void EndTints(Object& model) override {
         for (MatEffect* effect : {static_cast<MatEffect*>(model.Get<HittedMatEffect>()),

@@ -4,6 +4,7 @@
 #include "match/CameraMovement.h"
 #include "match/FlageImage.h"
 #include "match/FogOfWar.h"
+#include "match/GameManager.h"
 #include "match/GameTeamPoint.h"
 #include "match/GameView.h"
 #include "match/MatEffects.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 void RegisterMatchComponents() {
+    RegisterComponent<GameManager>("GameManager");
     RegisterComponent<GameTeamPoint>("GameTeamPoint");
     RegisterComponent<GameView>("GameView");
     RegisterComponent<FlageImage>("FlageImage");

@@ -1,4 +1,5 @@
 #include "core/persistence/RecordManager.h"
+#include "data/GameData.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Inspect.h"
 #include "engine/gui/Joystick.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Script.h"
 #include "services/NativeMessages.h"
 
@@ -134,6 +136,24 @@ void ExpectRecord(const Arguments& arguments) {
     Expect(content == arguments[2], fmt::format("it holds \"{}\"", content));
 }
 
+/// Goes straight into a match of the game type given, an ordinary one by default.
+void StartMatch(const Arguments& arguments) {
+    GameType type = GameType::None;
+    if (!arguments.empty()) {
+        const auto parsed = ParseEnum<GameType>(arguments[0]);
+        Expect(parsed.has_value(), "unknown game type");
+        type = *parsed;
+    }
+    GameData::Instance().gameType = type;
+    Scenes::LoadNow("GameScene");
+    RunFrame();
+}
+
+void Autoplay(const Arguments& arguments) {
+    Expect(arguments[0] == "on" || arguments[0] == "off", "say on or off");
+    SetAutoplay(arguments[0] == "on");
+}
+
 void Dump(const Arguments&) {
     using Json = nlohmann::ordered_json;
     Json dump{{"scene", Scenes::ActiveName()},
@@ -170,6 +190,8 @@ const std::vector<Command>& Commands() {
         {"key", 1, 1, PressKey},
         {"type", 1, 1, Type},
         {"monkey", 1, 1, Monkey},
+        {"start-match", 0, 1, StartMatch},
+        {"autoplay", 1, 1, Autoplay},
         {"away", 1, 1, Away},
         {"expect-text", 1, 1, [](Args args) { Expect(ShowsText(args[0]), "it is not on the screen"); }},
         {"expect-record", 3, 3, ExpectRecord},

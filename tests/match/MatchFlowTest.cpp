@@ -1,0 +1,141 @@
+// Whole matches on a flat fixture field: set-up, waves, the closing box, and the end.
+
+#include "app/Launch.h"
+#include "battle/PlayerManager.h"
+#include "battle/TeamManager.h"
+#include "core/ApplicationManager.h"
+#include "data/DataManage.h"
+#include "data/GameData.h"
+#include "engine/base/Console.h"
+#include "engine/base/Random.h"
+#include "engine/gui/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "match/GameManager.h"
+#include "match/GameView.h"
+#include "playtest/Autoplay.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.f / 30;
+
+class MatchFlow : public testing::Test {
+protected:
+    MatchFlow() {
+        InstallGame();
+        ApplicationManager::Init();
+        UIManager::Init();
+        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
+    }
+    ~MatchFlow() override {
+        Console::ExceptionCaught().Remove(this);
+        World::Clear();
+    }
+
+    void Start(std::uint64_t seed) {
+        Random::Seed(seed);
+        Scenes::LoadNow("Match/Game");
+        World::RunFrame(kFrame);
+    }
+    static void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
+    }
+    static bool RunUntilOver(float limit) {
+        for (float t = 0; t < limit && !DataManage::Instance().isGameOver; t += kFrame) World::RunFrame(kFrame);
+        return DataManage::Instance().isGameOver;
+    }
+
+    std::vector<std::string> caught;
+};
+
+TEST_F(MatchFlow, SetsUpTwelveTeamsThePlayersFirst) {
+    Start(1);
+    Run(0.5f);
+    const auto& teams = GameData::Instance().allTeam;
+    ASSERT_EQ(teams.size(), 12u);
+    EXPECT_EQ(teams.front().Get(), PlayerManager::Instance());
+    EXPECT_TRUE(GameManager::Instance->isInit);
+    EXPECT_EQ(GameManager::Instance->mapTitle, "蛮荒草原");
+    // The first spawn point always hosts the last team.
+    const Vec3 first = Object::Find("Point1")->Position();
+    EXPECT_NEAR(glm::distance(teams.back()->Owner().Position(), first), 0, 3);
+    EXPECT_GT(GameView::Instance->characterParent->ChildCount(), 12);
+    EXPECT_THAT(caught, testing::IsEmpty());
+}
+
+TEST_F(MatchFlow, EndsAtTimeOutWithAPlaceAndOpensNothingTwice) {
+    Start(3);
+    GameManager& match = *GameManager::Instance;
+    match.gameTime = 8;
+    ASSERT_TRUE(RunUntilOver(10));
+    const GameView& view = *GameView::Instance;
+    EXPECT_TRUE(view.isGameWin || view.isLose);
+    EXPECT_EQ(view.timeText->GetText(), "0");
+    // The closing zoom slows time, then opens the result once.
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+    Run(3);
+    EXPECT_TRUE(match.isOpen);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_LE(view.worldCamera->orthographicSize, 12.01f);
+    EXPECT_THAT(caught, testing::IsEmpty());
+}
+
+TEST_F(MatchFlow, TheBoxClosesAndTheEdgesFollow) {
+    Start(4);
+    GameManager& match = *GameManager::Instance;
+    match.nextSceleBoxTime = 1;
+    Run(3);
+    const float width = GameData::Instance().boxWidth;
+    EXPECT_LT(width, 100);
+    EXPECT_NEAR(match.poisonBoxX1->LocalPosition().x, width / 2, 1e-4f);
+    EXPECT_NEAR(match.poisonBoxY2->LocalPosition().z, -width / 2, 1e-4f);
+    EXPECT_THAT(caught, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+struct EndState {
+    bool won;
+    int place;
+    std::vector<int> teams;
+    std::vector<float> capacities;
+
+    bool operator==(const EndState&) const = default;
+};
+
+class LongMatch : public MatchFlow {
+protected:
+    EndState Play(std::uint64_t seed) {
+        Start(seed);
+        playtest::SetAutoplay(true);
+        EXPECT_TRUE(RunUntilOver(200));
+        Run(4);
+        EXPECT_TRUE(GameManager::Instance->isOpen);
+        EndState end{GameView::Instance->isGameWin, DataManage::Instance().iRanking, {}, {}};
+        for (const Ref<TeamManager>& team : GameData::Instance().allTeam) {
+            end.teams.push_back(static_cast<int>(team->characters.size()));
+            end.capacities.push_back(team->GetFightingCapacity());
+        }
+        return end;
+    }
+};
+
+TEST_F(LongMatch, AutoplayFinishesAMatch) {
+    const EndState end = Play(3);
+    fmt::print("won {} place {} at {} s, teams {}\n", end.won, end.place, GameManager::Instance->runTime,
+               fmt::join(end.teams, " "));
+}
+
+} // namespace
+} // namespace game
