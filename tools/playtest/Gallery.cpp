@@ -1,6 +1,7 @@
 #include "playtest/Gallery.h"
 
 #include "core/Game.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +23,17 @@ struct Exhibit {
 
 constexpr std::array kExhibits{Exhibit{"model", "Pedestal", 0.3f}, Exhibit{"effect", "Pedestal", 0.2f}};
 constexpr std::string_view kSceneFolder = "Scenes/";
+/// Battlefields are seen from high above, since the showroom's camera would show a few tufts of one.
+constexpr std::string_view kFieldFolder = "Battlefields/";
+
+void ShowField(const std::string& path) {
+    Scenes::LoadNow("Showroom");
+    Instantiate(path);
+    Camera& camera = *Camera::Main();
+    camera.Owner().SetLocalPosition({0, 45, -64});
+    camera.orthographicSize = 40;
+    RunFor(1);
+}
 constexpr std::string_view kWindowTag = "window";
 /// Long enough for a window's opening bounce, short enough for a toast to be still there.
 constexpr float kWindowSeconds = 0.5f;
@@ -63,6 +75,8 @@ void WriteGallery(const std::string& folder) {
         } else if (markup->root.tag == kWindowTag && !markup->isPiece) {
             // Windows are known by the name of their resource, "UI/Name/Name".
             ShowWindow(path.substr(path.rfind('/') + 1));
+        } else if (path.starts_with(kFieldFolder) && !markup->isPiece) {
+            ShowField(path);
         } else if (exhibit != kExhibits.end() && !markup->isPiece) {
             Scenes::LoadNow("Showroom");
             Instantiate(path, Object::Find(exhibit->holder));
