@@ -13,28 +13,43 @@
 #include "data/tables/TableChecks.h"
 #include "data/tables/Tables.h"
 #include "engine/Engine.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
 #include "match/MatchComponents.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
+#include "lobby/LobbyComponents.h"
+#include "lobby/LobbyHooks.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kFirstScene = "Sample";
+constexpr const char* kFirstScene = "MainScene";
 
 /// In the order they run.
-constexpr std::array kStartUpHooks{&ApplicationManager::Init, &UIManager::Init, &AudioPlayManager::Init, &InitServices};
+constexpr std::array kStartUpHooks{&ApplicationManager::Init, &UIManager::Init, &AudioPlayManager::Init, &InitServices,
+                                   &StartLobby};
 
 void ConnectCoreToData() {
     CountDown::SetClock([] { return UserData::Instance().GetTimeStamp(); });
     LanguageManager::SetTable([](const std::string& key, const std::string& column) {
         return DataLanguage::Row(key)[ParseEnum<LanguageType>(column).value()].Text();
     });
+}
+
+void ReadLobbySettings() {
+    LobbySettings::timeHost = Settings::Get("timeHost");
+    LobbySettings::trackingHost = Settings::Get("trackingHost");
+    LobbySettings::trackingAppKey = Settings::Get("trackingAppKey");
+    LobbySettings::publisherHost = Settings::Get("publisherHost");
+    LobbySettings::developerHost = Settings::Get("developerHost");
+    LobbySettings::debugLockWord = Settings::Get("debugLockWord");
+    LobbySettings::qqGroup = Settings::Get("qqGroup");
+    Device::SetNetworkRequired(!LobbySettings::timeHost.empty());
 }
 
 } // namespace
@@ -54,11 +69,13 @@ void InstallGame() {
     ConnectProfileToServices();
     ConnectMatchToServices();
     RegisterBattleComponents();
+    RegisterLobbyComponents();
 }
 
 void PrepareGame(const LaunchOptions& options) {
     InstallGame();
     if (!options.settingsFile.empty()) Settings::Load(options.settingsFile);
+    ReadLobbySettings();
     if (!options.dataFolder.empty()) Folders::SetData(options.dataFolder);
     Folders::ClaimData();
     ApplicationManager::appMode = options.develop ? AppMode::Developing : AppMode::Release;

@@ -1,0 +1,114 @@
+#include "economy/DayTaskManager.h"
+
+#include "core/persistence/RecordManager.h"
+#include "engine/base/Console.h"
+#include "ui/UIManager.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+/// Tasks 2 to 6: the counter and the target that makes them claimable.
+struct CountedTask {
+    TaskID id;
+    const char* counter;
+    int target;
+};
+constexpr std::array kCounted{CountedTask{TaskID::task2, "duizhan", 3}, CountedTask{TaskID::task3, "diyiming", 1},
+                              CountedTask{TaskID::task4, "zhaomu", 99}, CountedTask{TaskID::task5, "tupodengji", 3},
+                              CountedTask{TaskID::task6, "kaixiangzi", 5}};
+
+int Read(const std::string& key) {
+    return RecordManager::GetIntRecord(DayTaskManager::kRecord, key, 0);
+}
+std::string StateKey(int task) {
+    return fmt::format("tast{}", task);
+}
+std::string ShownKey(int task) {
+    return fmt::format("isShow{}", task);
+}
+
+} // namespace
+
+void DayTaskManager::Count(const char* counter) {
+    RecordManager::SaveRecord(kRecord, counter, Read(counter) + 1);
+}
+
+void DayTaskManager::Init() {
+    taskList.clear();
+    todayLogin = Read(StateKey(1)) == 1;
+    duizhanCount = Read("duizhan");
+    rankFirst = Read("diyiming");
+    zhaomuCount = Read("zhaomu");
+    tupoCount = Read("tupodengji");
+    boxCount = Read("kaixiangzi");
+    for (int task = 1; task <= 6; ++task)
+        taskState[static_cast<TaskID>(task)] = RecordManager::GetBoolRecord(kRecord, ShownKey(task), false);
+}
+
+void DayTaskManager::AddTaskToList(TaskID taskid, int num1, int num2) {
+    taskList.push_back({taskid, num1, num2});
+    if (num1 < num2) return;
+    taskState[taskid] = true;
+    RecordManager::SaveRecord(kRecord, ShownKey(static_cast<int>(taskid)), true);
+}
+
+void DayTaskManager::CheckTaskProgress() {
+    if (todayLogin && !taskState[TaskID::task1]) AddTaskToList(TaskID::task1, 1, 1);
+    // A counter's last seen value moves only while its task's tip may still be queued.
+    const auto track = [this](TaskID id, const char* counter, int& seen, int target) {
+        const int value = Read(counter);
+        if (value == seen || taskState[id]) return;
+        AddTaskToList(id, value, target);
+        seen = value;
+    };
+    track(TaskID::task2, "duizhan", duizhanCount, 3);
+    if (Read("diyiming") == 1 && !taskState[TaskID::task3]) AddTaskToList(TaskID::task3, 1, 1);
+    track(TaskID::task4, "zhaomu", zhaomuCount, 99);
+    track(TaskID::task5, "tupodengji", tupoCount, 3);
+    track(TaskID::task6, "kaixiangzi", boxCount, 5);
+    ShowTaskProgress();
+    SetTaskState();
+}
+
+void DayTaskManager::ShowTaskProgress() {
+    // The tips window comes with the daily-task window; until it exists the queue just waits.
+    try {
+        UIManager::OpenUIWindow("DayTaskTipsWindow");
+    } catch (const std::exception& error) {
+        Console::Warning(fmt::format("DayTaskManager: no tips window yet ({})", error.what()));
+    }
+}
+
+void DayTaskManager::SetTaskState() {
+    for (const CountedTask& task : kCounted) {
+        const std::string key = StateKey(static_cast<int>(task.id));
+        if (Read(task.counter) >= task.target && Read(key) <= 1) RecordManager::SaveRecord(kRecord, key, 1);
+    }
+}
+
+TaskData DayTaskManager::GetTaskData() {
+    if (taskList.empty()) return {};
+    const TaskData first = taskList.front();
+    taskList.pop_front();
+    return first;
+}
+
+void DayTaskManager::Reset() {
+    for (const char* chest : {"muxiang", "jinxiang", "zixiang"}) RecordManager::SaveRecord(kRecord, chest, false);
+    for (const CountedTask& task : kCounted) RecordManager::SaveRecord(kRecord, task.counter, 0);
+    for (int task = 1; task <= 6; ++task) RecordManager::SaveRecord(kRecord, StateKey(task), task == 1 ? 1 : 0);
+    RecordManager::SaveRecord(kRecord, "nengliang", 0);
+    for (int task = 1; task <= 6; ++task) RecordManager::SaveRecord(kRecord, ShownKey(task), false);
+    Init();
+    CheckTaskProgress();
+}
+
+bool DayTaskManager::IsFinishTask() const {
+    for (int task = 1; task <= 6; ++task)
+        if (Read(StateKey(task)) == 1) return true;
+    return false;
+}
+
+} // namespace game

@@ -1,0 +1,149 @@
+// The server-corrected clock, the resume checks and the attribution query of the boot object.
+
+#include "core/ApplicationManager.h"
+#include "core/persistence/RecordManager.h"
+#include "data/GameData.h"
+#include "data/profile/UserData.h"
+#include "engine/base/Console.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "lobby/GameEntry.h"
+#include "lobby/LobbyHooks.h"
+#include "ui/UIManager.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+constexpr const char* kStandInAddress = "standin://time";
+constexpr const char* kTimePath = "/getCurrentTime";
+constexpr float kRetryDelay = 5;
+constexpr float kRecoverDelay = 0.5f;
+
+std::string StandInAnswer(const std::string&) {
+    switch (TimeStandIn::mode) {
+    case TimeStandIn::Mode::Down: return "";
+    case TimeStandIn::Mode::Nonsense: return "<html>busy</html>";
+    case TimeStandIn::Mode::Answer: break;
+    }
+    return fmt::format(R"({{"code":0,"data":{{"t":{}}}}})", Clock::UtcMilliseconds());
+}
+
+bool IsBlank(const std::string& text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
+}
+
+/// The address without its query, for the log: the query holds the app key and the device id.
+std::string WithoutQuery(const std::string& address) {
+    return address.substr(0, address.find('?'));
+}
+
+} // namespace
+
+std::string GameEntry::TimeAddress() {
+    static const bool installed = (HttpRequest::AddStandIn(kStandInAddress, StandInAnswer), true);
+    (void)installed;
+    const std::string& host = LobbySettings::timeHost;
+    if (host.empty()) return std::string(kStandInAddress) + kTimePath;
+    if (host.find("://") != std::string::npos) return host + kTimePath;
+    return fmt::format("https://{}{}{}", host, host.find(':') == std::string::npos ? ":8002" : "", kTimePath);
+}
+
+double GameEntry::ParseServerMilliseconds(const std::string& answer) {
+    const nlohmann::json json = nlohmann::json::parse(answer);
+    const nlohmann::json& t = json.at("data").at("t");
+    if (t.is_number()) return t.get<double>();
+    const auto parsed = TryParse<double>(t.get<std::string>());
+    if (!parsed) throw std::runtime_error("the time is not a number");
+    return *parsed;
+}
+
+Routine GameEntry::GetTime(bool isrecover) {
+    if (TimeStandIn::delay > 0 && LobbySettings::timeHost.empty()) co_await Seconds(TimeStandIn::delay);
+    auto request = std::make_unique<HttpRequest>(TimeAddress());
+    while (!request->IsDone()) co_await NextFrame();
+    GameData& data = GameData::Instance();
+
+    std::optional<double> serverMilliseconds;
+    if (!IsBlank(request->Text())) {
+        // An answer of another shape counts as a failed request, so that the retries and the timers go on.
+        try {
+            serverMilliseconds = ParseServerMilliseconds(request->Text());
+        } catch (const std::exception& error) {
+            Console::Warning(fmt::format("服务器时差 解析失败 {}", error.what()));
+        }
+    }
+    request.reset();
+    if (!serverMilliseconds) {
+        Console::Info("服务器时差 失败  ");
+        co_await Seconds(kRetryDelay);
+        StartRoutine(GetTime(false));
+    } else {
+        const double device = static_cast<double>(Clock::UtcMilliseconds());
+        data.networkTimeDifference = (device - *serverMilliseconds) / 1000;
+        Console::Info(fmt::format("服务器时差 成功  {}", data.networkTimeDifference));
+        data.initGameTime = true;
+    }
+
+    const double latest = UserData::Instance().GetOfflineTime();
+    data.OfflineTime = latest + std::exchange(pendingOfflineTime, 0);
+    Console::Info(fmt::format("离线时间 = {}", data.OfflineTime));
+    if (!isrecover) co_return;
+    try {
+        const std::string& scene = ApplicationManager::SceneName;
+        if (scene == ApplicationManager::LevelScene && data.OfflineTime > kOfflinePayDue)
+            UIManager::OpenUIWindow("OfflineRewardWindow");
+        if (scene == ApplicationManager::GameScene && (latest > kMatchAbandoned || !Device::IsNetworkReachable()))
+            MatchHooks::loseMatch(MatchHooks::teamCount());
+    } catch (const std::exception& error) {
+        Console::Warning(fmt::format("resume check: {}", error.what()));
+    }
+}
+
+Routine GameEntry::GameRecover() {
+    co_await Seconds(kRecoverDelay);
+    StartRoutine(GetTime(true));
+}
+
+void GameEntry::TrackingRegist() {
+    if (!Device::IsAndroid() && !Device::IsIOS()) return;
+    const std::string deviceId = Device::Name();
+    Console::Info("----Tracking deviceId " + deviceId);
+    if (RecordManager::GetBoolRecord("UserData", "ReYunCallBack", false)) return;
+    RecordManager::SaveRecord("UserData", "deviceId", deviceId);
+    LobbyReports::setLoginId(deviceId);
+    LobbyReports::reYunActivation();
+    StartRoutine(RequestTrackingData(deviceId));
+}
+
+Routine GameEntry::RequestTrackingData(std::string deviceId) {
+    if (LobbySettings::trackingHost.empty()) co_return;
+    std::string address = fmt::format("http://{}/tkio/attributionquery?os=android&appkey={}",
+                                      LobbySettings::trackingHost, EscapeQueryValue(LobbySettings::trackingAppKey));
+    address += Device::IsAndroid() ? "&oaid=" + EscapeQueryValue(deviceId) : "&idfa=";
+    Console::Info("---Tracking url " + WithoutQuery(address));
+    HttpRequest request(address);
+    while (!request.IsDone()) co_await NextFrame();
+    if (!request.Succeeded()) {
+        Console::Warning(request.Status() >= 400 ? fmt::format("错误: responseCode   {}", request.Status())
+                                                 : "错误:" + request.Error());
+        co_return;
+    }
+    Console::Info(request.Text());
+    try {
+        const nlohmann::json json = nlohmann::json::parse(request.Text());
+        const auto info = json.find("info");
+        if (info == json.end() || info->is_null()) co_return;
+        std::map<std::string, std::string> values;
+        for (const auto& [key, value] : info->items())
+            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        LobbyReports::reYunCallBack(values);
+    } catch (const std::exception& error) {
+        Console::Warning(fmt::format("错误:{}", error.what()));
+    }
+}
+
+} // namespace game

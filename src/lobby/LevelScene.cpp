@@ -1,0 +1,392 @@
+#include "lobby/LevelScene.h"
+
+#include "core/ApplicationManager.h"
+#include "core/CountDownTimerManager.h"
+#include "core/NumberHelper.h"
+#include "core/audio/AudioPlayManager.h"
+#include "core/persistence/RecordManager.h"
+#include "data/DataManage.h"
+#include "data/GameData.h"
+#include "data/profile/UserData.h"
+#include "data/tables/Tables.h"
+#include "economy/DayTaskManager.h"
+#include "engine/base/Console.h"
+#include "engine/gui/GuiTweens.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Description.h"
+#include "engine/scene/Object.h"
+#include "lobby/FightPage.h"
+#include "lobby/GameEntry.h"
+#include "lobby/LevelSceneFX.h"
+#include "lobby/LevelSceneGuid.h"
+#include "lobby/LevelScrollView.h"
+#include "lobby/LobbyHooks.h"
+#include "ui/UIManager.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+constexpr float kDesignAspect = 0.5625f;
+constexpr int kTierLevels = 80;
+constexpr double kOfflineWindowDue = 600;
+
+int GameDataInt(GameDataType column) {
+    return DataGameData::Get(column).Int();
+}
+
+/// Opens a window of a later feature and, where it exists, lets it fill itself.
+void OpenAndInit(const std::string& name, const std::function<void(UIWindowBase&)>& init = {}) {
+    try {
+        if (UIWindowBase* window = UIManager::OpenUIWindow(name); window && init) init(*window);
+    } catch (const std::exception& error) {
+        Console::Warning(fmt::format("LevelScene: {} cannot open yet ({})", name, error.what()));
+    }
+}
+
+} // namespace
+
+void LevelScene::Describe(Description<LevelScene>& d) {
+    d.Field("content", &LevelScene::content);
+    d.Field("levelScrollView", &LevelScene::levelScrollView);
+    d.Field("leftBG", &LevelScene::leftBG);
+    d.Field("rightBG", &LevelScene::rightBG);
+    d.Field("shopBG", &LevelScene::shopBG);
+    d.Field("generalBG", &LevelScene::generalBG);
+    d.Field("mainBG", &LevelScene::mainBG);
+    d.Field("skillBG", &LevelScene::skillBG);
+    d.Field("settingBG", &LevelScene::settingBG);
+    d.Field("shopObj", &LevelScene::shopObj);
+    d.Field("generalObj", &LevelScene::generalObj);
+    d.Field("mainObj", &LevelScene::mainObj);
+    d.Field("skillObj", &LevelScene::skillObj);
+    d.Field("settingObj", &LevelScene::settingObj);
+    d.Field("tipObj", &LevelScene::tipObj);
+    d.Field("tipText", &LevelScene::tipText);
+    d.Optional("slider", &LevelScene::slider);
+    d.Field("shopBtn", &LevelScene::shopBtn);
+    d.Field("generalBtn", &LevelScene::generalBtn);
+    d.Field("mainBtn", &LevelScene::mainBtn);
+    d.Field("skillBtn", &LevelScene::skillBtn);
+    d.Field("settingBtn", &LevelScene::settingBtn);
+    d.Field("lifeNum", &LevelScene::lifeNum);
+    d.Field("lifeTime", &LevelScene::lifeTime);
+    d.Field("diamondNum", &LevelScene::diamondNum);
+    d.Field("gold1Num", &LevelScene::gold1Num);
+    d.Field("gold2Num", &LevelScene::gold2Num);
+    d.Field("topTrs", &LevelScene::topTrs);
+    d.Field("contentTrs", &LevelScene::contentTrs);
+    d.Field("gameGuid", &LevelScene::gameGuid);
+    d.Field("nameText", &LevelScene::nameText);
+    d.Field("onlineRed", &LevelScene::onlineRed);
+    d.Field("taskRed", &LevelScene::taskRed);
+    d.Field("lineList", &LevelScene::lineList);
+    d.Handler("PlayGame", &LevelScene::PlayGame);
+    // The name in the top bar opens the rename window as the fight page's name button does.
+    d.Handler("OnClickName", &LevelScene::OnClickName);
+    d.Handler("OnScrollScrollBarValueChange", &LevelScene::OnScrollScrollBarValueChange);
+}
+
+void LevelScene::OnAlive() {
+    s_instance = this;
+    initEnd = true;
+}
+
+void LevelScene::OnStart() {
+    InvokeRepeating("UpdatePerSecond", 0, 1, [this] { UpdatePerSecond(); });
+    LobbyReports::setUserProperties();
+    UserData& user = UserData::Instance();
+    user.SetGuid1();
+    Device::Requests().multiTouch = false;
+    levelScrollView->funChangePage = [this](int page) { OnScrollViewChangePageCallback(page); };
+    InitData();
+    InitUIScale();
+    AudioPlayManager::StopMusic2D(1, 0.5f);
+    btnPosList = {{-300, 20}, {-180, 20}, {-60, 20}, {60, 20}, {180, 20}, {300, 20}};
+    btnList = {shopBtn, generalBtn, mainBtn, settingBtn, skillBtn};
+    nameText->SetText(user.GetUserName());
+    if (RecordManager::GetStringRecord("login", "showciTime", "") != user.GetDay()) {
+        RecordManager::SaveRecord("login", "showciTime", user.GetDay());
+        LobbyReports::dailyRetention();
+    }
+
+    const bool unlocked = UnlockFeature();
+    bool popup = unlocked;
+    DataManage& handOff = DataManage::Instance();
+    int page = 2;
+    if (std::exchange(handOff.AddSoldier, false))
+        page = 3;
+    else if (std::exchange(handOff.AddHero, false))
+        page = 1;
+    if (!unlocked) ChangePage(page, true);
+    tipObj->Owner().SetActive(false);
+    if (std::exchange(handOff.changeLevelSceneAddGold, false)) {
+        if (LevelSceneFX* fx = LevelSceneFX::Instance()) fx->AddGold(handOff.addGoldNum, OutputWay::BattleFinish);
+        handOff.addGoldNum = 0;
+    }
+
+    const bool guideDone = RecordManager::GetBoolRecord("Guid", "isGuidByLevelScen", false);
+    gameGuid->SetActive(!guideDone);
+    if (!guideDone)
+        if (LevelSceneGuid* guide = LevelSceneGuid::Instance()) guide->InitGuid();
+    popup = OfferTierReward() || popup;
+    if (user.GetLevel() == 5 && !RecordManager::GetBoolRecord("Commnet", "isShow", false)) {
+        RecordManager::SaveRecord("Commnet", "isShow", true);
+        GameEntry::Instance()->GoToCommnet();
+    }
+    popup = AnnounceSoldierKind() || popup;
+    if (GameData::Instance().OfflineTime > kOfflineWindowDue) OpenAndInit("OfflineRewardWindow");
+    if (!popup && guideDone && !user.GetTodySignin()) OpenAndInit("SigninWindow");
+
+    if (AudioPlayManager::Instance) {
+        AudioPlayManager::Instance->Owner().Destroy();
+        Console::Info("===========AudioPlayManager.Init() =============");
+    }
+    AudioPlayManager::Init();
+    InitQuality();
+    if (GameEntry* entry = GameEntry::Instance()) {
+        if (!entry->isInitADSDK) {
+            Console::Info(" 初始化广告SDK  LevelScene ");
+            entry->InitGDT();
+        }
+        entry->initAD = false;
+        entry->StartRoutine(entry->CheckAdState());
+    }
+    DayTaskManager::Instance().CheckTaskProgress();
+}
+
+bool LevelScene::UnlockFeature() {
+    const int level = UserData::Instance().GetLevel();
+    const auto open = [](int type) {
+        OpenAndInit("UnlockFunctionWindow",
+                    [type](UIWindowBase& window) { CallHandler(window.Owner(), "InitWindow", std::to_string(type)); });
+    };
+    if (!RecordManager::GetBoolRecord("General", "UnLock", false) &&
+        level >= GameDataInt(GameDataType::UnLockGeneral)) {
+        RecordManager::SaveRecord("General", "UnLock", true);
+        open(15);
+        return true;
+    }
+    if (!RecordManager::GetBoolRecord("Shop", "UnLock", false) && level >= GameDataInt(GameDataType::UnLockShop)) {
+        RecordManager::SaveRecord("Shop", "UnLock", true);
+        open(16);
+        return true;
+    }
+    if (!RecordManager::GetBoolRecord("Skill", "UnLock", false) && level >= GameDataInt(GameDataType::UnLockSkill)) {
+        OpenAndInit("GuidRewardSkillWindow");
+        RecordManager::SaveRecord("Skill", "UnLock", true);
+        open(17);
+        return true;
+    }
+    return false;
+}
+
+bool LevelScene::OfferTierReward() {
+    const int level = UserData::Instance().GetLevel();
+    for (int tier = 2; tier <= kTierLevels && tier <= level; ++tier) {
+        if (RecordManager::GetBoolRecord("LevelReward", fmt::format("Reward_{}", tier), false)) continue;
+        OpenAndInit("UpStageWindow", [tier](UIWindowBase& window) {
+            CallHandler(window.Owner(), "InitStageWindow", std::to_string(tier));
+        });
+        return true;
+    }
+    return false;
+}
+
+bool LevelScene::AnnounceSoldierKind() {
+    static constexpr std::array kColumns{GameDataType::UnLockSoldier2, GameDataType::UnLockSoldier3,
+                                         GameDataType::UnLockSoldier4, GameDataType::UnLockSoldier5};
+    const int level = UserData::Instance().GetLevel();
+    for (int kind = 1; kind <= 4; ++kind) {
+        const std::string key = fmt::format("OpenUnLockSoldier_{}", kind);
+        if (GameDataInt(kColumns[static_cast<std::size_t>(kind - 1)]) != level ||
+            RecordManager::GetBoolRecord("Hero", key, false))
+            continue;
+        RecordManager::SaveRecord("Hero", key, true);
+        OpenAndInit("UnLockSoldierWindow",
+                    [kind](UIWindowBase& window) { CallHandler(window.Owner(), "InitData", std::to_string(kind)); });
+        return true;
+    }
+    return false;
+}
+
+void LevelScene::InitData() {
+    RefreshUserLife();
+    RefreshUserDiamond();
+    RefreshUserCoin();
+    RefreshUserOfflineCoin();
+}
+
+void LevelScene::RefreshUserLife() {
+    const UserData& user = UserData::Instance();
+    lifeNum->SetText(fmt::format("{}/{}", user.GetCurLife(), user.maxLife));
+    isTimeLife = user.GetCurLife() < user.maxLife;
+    lifeTime->Owner().SetActive(isTimeLife);
+    CountDownTimerManager& timers = CountDownTimerManager::Instance();
+    if (!isTimeLife) return timers.ClearCountDownTimer(kLifeTimer);
+    if (const auto countdown = timers.GetCountDownTimer(kLifeTimer)) lifeTime->SetText(countdown->GetCurrentTimeMS());
+}
+
+void LevelScene::RefreshUserDiamond() {
+    diamondNum->SetText(std::to_string(UserData::Instance().GetDiamond()));
+}
+
+void LevelScene::RefreshUserCoin() {
+    gold1Num->SetText(NumberHelper::DoubleToStringScientific(UserData::Instance().GetCoin()));
+}
+
+void LevelScene::RefreshUserOfflineCoin() {
+    gold2Num->SetText(NumberHelper::DoubleToStringScientific(UserData::Instance().GetOfflineMinutesCoin()) + "/分钟");
+}
+
+void LevelScene::OnClickName() {
+    if (Main* page = Main::Instance()) page->OnClickName();
+}
+
+void LevelScene::RefreshName() {
+    nameText->SetText(UserData::Instance().GetUserName());
+}
+
+void LevelScene::ChangePage(int index, bool init) {
+    SelectBtn(index, init);
+    levelScrollView->ChangePage(index, true, init);
+}
+
+void LevelScene::SelectBtn(int index, bool init) {
+    if (index == selectBtnIndex) return;
+    if (index == 0) s_refreshShop();
+    selectBtnIndex = index;
+    if (!init) AudioPlayManager::PlaySFX2D("menu");
+}
+
+void LevelScene::OnScrollViewChangePageCallback(int iPage) {
+    for (int i = 0; i < static_cast<int>(btnList.size()); ++i) {
+        MainBtn* tab = btnList[static_cast<std::size_t>(i)].Get();
+        if (!tab) continue;
+        Object& button = tab->Owner();
+        const Vec2 slot = btnPosList[static_cast<std::size_t>(i)];
+        Object* line = i < static_cast<int>(lineList.size()) ? lineList[static_cast<std::size_t>(i)].Get() : nullptr;
+        const auto fadeLabel = [tab](float alpha, float seconds) {
+            if (tab->label) Tweens::Fade(*tab->label, alpha, seconds);
+        };
+        if (i < iPage) {
+            Tweens::AnchoredMove(button, slot, 0.3f);
+            Tweens::Scale(button, 0.7f, 0.3f);
+            fadeLabel(0, 0.15f);
+            if (line) Tweens::AnchoredMove(*line, {slot.x + 60, 0}, 0.3f);
+        } else if (i == iPage) {
+            Tweens::AnchoredMove(button, {slot.x + 60, slot.y}, 0.4f);
+            Tweens::Scale(button, 1, 0.3f);
+            fadeLabel(1, 0.3f);
+            if (iPage <= 3 && line) Tweens::AnchoredMove(*line, {slot.x + 180, 0}, 0.3f);
+        } else {
+            Tweens::AnchoredMove(button, {btnPosList[static_cast<std::size_t>(i + 1)].x, slot.y}, 0.4f);
+            Tweens::Scale(button, 0.7f, 0.3f);
+            fadeLabel(0, 0.15f);
+            if (i <= 3 && line) Tweens::AnchoredMove(*line, {slot.x + 180, 0}, 0.3f);
+        }
+    }
+}
+
+void LevelScene::InitUIScale() {
+    const glm::ivec2 screen = Device::ScreenSize();
+    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    float page = 720;
+    float height = 720 / aspect;
+    if (aspect > kDesignAspect) {
+        page = aspect * 720 / kDesignAspect;
+        height = aspect * 1280 / kDesignAspect;
+    }
+    content->SetWidth(5 * page);
+    const std::array<std::pair<Object*, float>, 12> places{{{leftBG.Get(), -3},
+                                                            {shopBG.Get(), -2},
+                                                            {shopObj.Get(), -2},
+                                                            {generalBG.Get(), -1},
+                                                            {generalObj.Get(), -1},
+                                                            {mainBG.Get(), 0},
+                                                            {mainObj.Get(), 0},
+                                                            {settingBG.Get(), 1},
+                                                            {settingObj.Get(), 1},
+                                                            {skillBG.Get(), 2},
+                                                            {skillObj.Get(), 2},
+                                                            {rightBG.Get(), 3}}};
+    for (const auto& [node, slot] : places) {
+        node->SetOffset({slot * page, node->Offset().y, node->Offset().z});
+        if (Box* box = node->Get<Box>()) box->SetWidth(page);
+    }
+    for (Object* background :
+         {leftBG.Get(), shopBG.Get(), generalBG.Get(), mainBG.Get(), settingBG.Get(), skillBG.Get(), rightBG.Get()})
+        background->Require<Box>().SetSize({page, height + 300});
+    if (GameEntry::GetFullWindow()) {
+        Tweens::AnchoredMove(topTrs->Owner(), {0, -100}, 0.01f);
+        Insets margin = contentTrs->Margin();
+        margin.top = 60;
+        contentTrs->SetMargin(margin);
+    }
+}
+
+void LevelScene::OnFrame() {
+    if (!GameData::Instance().initGameTime || !isTimeLife) return;
+    RegenerateLife();
+}
+
+void LevelScene::RegenerateLife() {
+    CountDownTimerManager& timers = CountDownTimerManager::Instance();
+    auto countdown = timers.GetCountDownTimer(kLifeTimer);
+    if (!countdown) {
+        timers.AddCountDownTimer(kLifeTimer, timer);
+        countdown = timers.GetCountDownTimer(kLifeTimer);
+    }
+    lifeTime->SetText(countdown->GetCurrentTimeMS());
+    if (!countdown->IsTimeUp()) return;
+    UserData::Instance().AddCurLife(countdown->GetCoolDownCount());
+    timers.ResetCountDownTimer(kLifeTimer, false);
+    RefreshUserLife();
+}
+
+void LevelScene::UpdatePerSecond() {
+    if (!GameData::Instance().initGameTime) return;
+    const int banked = RecordManager::GetIntRecord("Atline", "havetime", 0);
+    const int online = GameEntry::Instance() ? GameEntry::Instance()->onlineTime : 0;
+    if (onlineRed->IsActiveSelf() != (banked + online > 28799)) onlineRed->SetActive(banked + online > 28799);
+    const bool tasks = DayTaskManager::Instance().IsFinishTask();
+    if (taskRed->IsActiveSelf() != tasks) taskRed->SetActive(tasks);
+}
+
+void LevelScene::ShowTopTip(const std::string& tip) {
+    Object& tipBox = tipObj->Owner();
+    tipBox.SetActive(true);
+    tipText->SetText(tip);
+    Tweens::Kill(tipBox);
+    Tweens::Kill(*tipObj);
+    Tweens::Kill(*tipText);
+    Tweens::Fade(*tipObj, 1, 0.01f);
+    Tweens::Fade(*tipText, 1, 0.01f);
+    tipBox.SetOffset({0, 120, 0});
+    Tweens::AnchoredMove(tipBox, {0, 160}, 0.8f);
+    Tweens::Fade(*tipObj, 0, 0.8f).SetDelay(1);
+    Tweens::Fade(*tipText, 0, 0.8f).SetDelay(1);
+}
+
+void LevelScene::PlayHaptic(int type) {
+    if (!UserData::Instance().GetZhenDong() || !Device::IsAndroid()) return;
+    Device::Vibrate(type == 3 ? Haptic::Heavy : type == 2 ? Haptic::Medium : Haptic::Light);
+}
+
+void LevelScene::OnScrollScrollBarValueChange() {
+    if (!slider || !levelScrollView->scrollRect) return;
+    slider->SetValue(std::clamp(levelScrollView->scrollRect->HorizontalPosition() / 2.5f, 0.0f, 0.4f), false);
+}
+
+void LevelScene::InitQuality() {
+    const int quality = RecordManager::GetIntRecord("GameSettingData", "GameQuality", 1);
+    ScreenRequests& screen = Device::Requests();
+    if (!Device::IsEditor()) {
+        screen.qualityLevel = quality == 3 ? 1 : 0;
+        screen.verticalSync = 1;
+    }
+    screen.frameRate = 60;
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+#include "lobby/LobbyComponents.h"
+
+#include "engine/scene/Description.h"
+#include "lobby/FightPage.h"
+#include "lobby/GameEntry.h"
+#include "lobby/LevelScene.h"
+#include "lobby/LevelSceneBtn.h"
+#include "lobby/LevelSceneFX.h"
+#include "lobby/LevelSceneGuid.h"
+#include "lobby/LevelScrollView.h"
+#include "lobby/MainScene.h"
+#include "match/GameEndWindow.h"
+#include "match/LoadingScene.h"
+
+namespace game {
+
+void RegisterLobbyComponents() {
+    RegisterComponent<GameEntry>("GameEntry");
+    RegisterComponent<MainScene>("MainScene");
+    RegisterComponent<LoadingScene>("LoadingScene");
+    RegisterComponent<LevelScene>("LevelScene");
+    RegisterComponent<LevelScrollView>("LevelScrollView");
+    RegisterComponent<LevelSceneFX>("LevelSceneFX");
+    RegisterComponent<LevelSceneGuid>("LevelSceneGuid");
+    RegisterComponent<GuidMask>("GuidMask");
+    RegisterComponent<LevelSceneBtn>("LevelSceneBtn");
+    RegisterComponent<LevelSceneUITxt>("LevelSceneUITxt");
+    RegisterComponent<LevelScene1>("LevelScene1");
+    RegisterComponent<Main>("Main");
+    RegisterComponent<MainBtn>("MainBtn");
+    RegisterComponent<StarObj>("StarObj");
+    RegisterComponent<TierEmblem>("TierEmblem");
+    RegisterComponent<GameEndWindow>("GameEndWindow");
+    LoadingScene::s_forgetInstances.Add([] {
+        LevelScene::Forget();
+        LevelSceneGuid::Forget();
+    });
+}
+
+void StartLobby() {
+    GameEntry::Init();
+}
+
+} // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+// The boot object, the first scene, the loading scene, the lobby and the result window.
+
+namespace game {
+
+/// Makes their components known to markup.
+void RegisterLobbyComponents();
+/// Creates the boot object; the first scene must be loaded.
+void StartLobby();
+
+} // namespace game
