@@ -17,11 +17,11 @@
 #include "engine/platform/Folders.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/LobbyComponents.h"
+#include "lobby/LobbyHooks.h"
 #include "match/MatchComponents.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
-#include "lobby/LobbyComponents.h"
-#include "lobby/LobbyHooks.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
 

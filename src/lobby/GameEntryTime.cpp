@@ -10,6 +10,7 @@
 #include "engine/platform/Device.h"
 #include "lobby/GameEntry.h"
 #include "lobby/LobbyHooks.h"
+#include "match/GameView.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -97,7 +98,7 @@ Routine GameEntry::GetTime(bool isrecover) {
         if (scene == ApplicationManager::LevelScene && data.OfflineTime > kOfflinePayDue)
             UIManager::OpenUIWindow("OfflineRewardWindow");
         if (scene == ApplicationManager::GameScene && (latest > kMatchAbandoned || !Device::IsNetworkReachable()))
-            MatchHooks::loseMatch(MatchHooks::teamCount());
+            if (GameView::Instance) GameView::Instance->GameLose(static_cast<int>(data.allTeam.size()), false);
     } catch (const std::exception& error) {
         Console::Warning(fmt::format("resume check: {}", error.what()));
     }

@@ -1,5 +1,7 @@
 #include "lobby/LobbyComponents.h"
 
+#include "data/profile/ProfileEvents.h"
+#include "data/profile/UserData.h"
 #include "engine/scene/Description.h"
 #include "lobby/FightPage.h"
 #include "lobby/GameEntry.h"
@@ -31,6 +33,13 @@ void RegisterLobbyComponents() {
     RegisterComponent<StarObj>("StarObj");
     RegisterComponent<TierEmblem>("TierEmblem");
     RegisterComponent<GameEndWindow>("GameEndWindow");
+    ConnectLobbyToServices();
+    ProfileEvents::coinChanged.Add([] {
+        if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserCoin();
+    });
+    ProfileEvents::diamondChanged.Add([] {
+        if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserDiamond();
+    });
     LoadingScene::s_forgetInstances.Add([] {
         LevelScene::Forget();
         LevelSceneGuid::Forget();
@@ -38,6 +47,7 @@ void RegisterLobbyComponents() {
 }
 
 void StartLobby() {
+    UserData::Instance().scenes.inLobby = [] { return LevelScene::Instance() != nullptr; };
     GameEntry::Init();
 }
 

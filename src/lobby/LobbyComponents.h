@@ -6,6 +6,8 @@ namespace game {
 
 /// Makes their components known to markup.
 void RegisterLobbyComponents();
+/// Sends their reports and advert requests to the platform services.
+void ConnectLobbyToServices();
 /// Creates the boot object; the first scene must be loaded.
 void StartLobby();
 

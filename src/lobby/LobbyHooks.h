@@ -74,15 +74,6 @@ struct LobbyAdverts {
     static void PayAtOnce(const std::string& adType);
 };
 
-/// What the resume check asks of a running match.
-struct MatchHooks {
-    /// Loses the running match at that place without moving the camera; false when no match view exists.
-    static inline std::function<bool(int place)> loseMatch = [](int) { return false; };
-    static inline std::function<int()> teamCount = [] { return 0; };
-    /// The match gold of the player's team.
-    static inline std::function<double()> playerGold = [] { return 0.0; };
-};
-
 /// The time service that answers when no host is set: from the device clock, through the same request code. Tests
 /// and the play-test tool can make it fail, dawdle or answer nonsense.
 struct TimeStandIn {

@@ -1,5 +1,6 @@
 #include "match/GameEndWindow.h"
 
+#include "battle/PlayerManager.h"
 #include "core/ApplicationManager.h"
 #include "core/NumberHelper.h"
 #include "core/Timer.h"
@@ -73,7 +74,7 @@ void GameEndWindow::InitGameEnd(int place) {
     StopAllRoutines();
     AudioPlayManager::StopMusic2D(1, 0.5f);
     AudioPlayManager::PlaySFX2D("GameWin", true, 1);
-    addGold = MatchHooks::playerGold();
+    addGold = PlayerManager::Instance() ? PlayerManager::Instance()->GetGold() : 0;
     const int p = std::min(rank, kLastPlace);
     randkText->SetText(fmt::format("第{}名", p + 1));
     goldText->SetText(NumberHelper::DoubleToStringScientific(addGold));

@@ -4,6 +4,7 @@
 // move of the tier stars with its animation on the emblem, and the ways back to the lobby.
 
 #include "data/Enums.h"
+#include "match/MatchHooks.h"
 #include "match/TierEmblem.h"
 #include "ui/UIWindowBase.h"
 
@@ -17,7 +18,7 @@ struct StarChange {
 };
 StarChange ComputeStarChange(int total, int place, int level, GameType type);
 
-class GameEndWindow : public UIWindowBase {
+class GameEndWindow : public UIWindowBase, public MatchResultWindow {
 public:
     static void Describe(Description<GameEndWindow>& description);
     static GameEndWindow* Instance() { return s_instance.Get(); }
@@ -26,6 +27,7 @@ public:
 
     void OnOpen() override;
     void InitGameEnd(int rank);
+    void InitFromMatch(int place) override { InitGameEnd(place); }
     void OnClickOkBtn();
     void OnClickVideoBtn();
     void OnClickPower();
