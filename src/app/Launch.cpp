@@ -1,7 +1,6 @@
 #include "app/Launch.h"
 
 #include "app/SampleCrowd.h"
-#include "app/ServiceWiring.h"
 #include "app/Settings.h"
 #include "battle/BattleComponents.h"
 #include "core/ApplicationManager.h"
@@ -67,7 +66,6 @@ void InstallGame() {
     RegisterMatchComponents();
     ServiceSettings::source = &Settings::Get;
     ConnectProfileToServices();
-    ConnectMatchToServices();
     RegisterBattleComponents();
     RegisterLobbyComponents();
 }

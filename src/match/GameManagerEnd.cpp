@@ -8,7 +8,6 @@
 #include "data/tables/Tables.h"
 #include "engine/gui/Text.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/OutsideCalls.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
@@ -18,6 +17,7 @@
 #include "match/MatchHooks.h"
 #include "match/MatchRules.h"
 #include "services/DataPlayer.h"
+#include "services/OutsideSdks.h"
 #include "services/SensorsManager.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/CameraWidgets.h"
@@ -133,7 +133,7 @@ void GameManager::OpenResult() {
     // Activity reports count the player's own kills, wherever the player's team stands in the list.
     const int kills = PlayerManager::Instance() ? PlayerManager::Instance()->GetKillNum() : 0;
     if (view.isGameWin) {
-        if (Device::IsIOS()) OutsideCalls::Record({"ios-analytics", "finishLevel", {std::to_string(level)}});
+        if (Device::IsIOS()) Sdks().counter->FinishLevel(std::to_string(level));
         if (Device::IsIOS() || Device::IsAndroid()) DataPlayer::Get().EndPlayEventWithName(event, "success", duration);
         if (!activity) {
             SensorsManager::Get().EndPlay(mapTitle, levelId, "success", duration, 1, kOpponents);
