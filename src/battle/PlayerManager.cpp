@@ -100,7 +100,7 @@ TeamManager* PlayerManager::GetAttackTeamManager() {
     TeamManager* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Ref<TeamManager>& team : AIWarnTeam) {
-        if (!team) continue;
+        if (!team || team->IsWipedOut()) continue;
         const float d = Distance(here, team->Owner().Position());
         if (d < bestDistance) {
             bestDistance = d;

@@ -231,7 +231,7 @@ TeamManager* TeamManager::GetAttackTeamManager() {
         TeamManager* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
         for (const Ref<TeamManager>& team : teams) {
-            if (!team || team->GetIsOut()) continue;
+            if (!team || team->IsWipedOut() || team->GetIsOut()) continue;
             const float d = Distance(here, team->Owner().Position());
             if (d < bestDistance) {
                 bestDistance = d;

@@ -16,7 +16,8 @@ bool Contains(const std::string& text, std::string_view part) {
 TeamManager* OtherTeamCircle(const Collider& collider, const TeamManager& self) {
     if (!Contains(collider.Owner().Tag(), "Team")) return nullptr;
     const auto* circle = collider.Owner().Get<RecruitCharacterTrigger>();
-    if (!circle || circle->teamManager == &self) return nullptr;
+    if (!circle || circle->teamManager == &self || !circle->teamManager || circle->teamManager->IsWipedOut())
+        return nullptr;
     return circle->teamManager.Get();
 }
 

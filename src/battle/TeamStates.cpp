@@ -117,6 +117,8 @@ void AttackState::OnEnter(Args) {
 
 void AttackState::OnStay(Args) {
     owner->ChangeSpeed(owner->GetMoveSpeed());
+    // A team whose last member has fallen is no target, even in the frame before it goes.
+    if (owner->attackTarget && owner->attackTarget->IsWipedOut()) owner->attackTarget = nullptr;
     if (!owner->attackTarget) owner->attackTarget = owner->GetAttackTeamManager();
     TeamManager* target = owner->attackTarget.Get();
     if (!target || std::ranges::find(owner->AIWarnTeam, Ref(target)) == owner->AIWarnTeam.end()) {
