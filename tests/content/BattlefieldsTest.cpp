@@ -11,10 +11,10 @@ namespace {
 constexpr int kWallLayer = 20;
 constexpr int kPoisonLayer = 12;
 
-/// The spawn points that docs/battle-art.md offers: a ring of twelve, 40 from the centre.
+/// The battle scene's spawn points: a ring of twelve, 36 from the centre.
 Vec3 SpawnPoint(int index) {
     const float angle = glm::radians(index * 30.f + 15);
-    return {40 * std::sin(angle), 0, 40 * std::cos(angle)};
+    return {36 * std::sin(angle), 0, 36 * std::cos(angle)};
 }
 
 bool Walkable(Vec3 point) {
