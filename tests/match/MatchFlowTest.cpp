@@ -18,6 +18,8 @@
 #include "playtest/Autoplay.h"
 #include "ui/UIManager.h"
 
+#include "match/Apart.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
@@ -26,7 +28,7 @@ namespace {
 constexpr float kFrame = 1.f / 30;
 
 class MatchFlow : public testing::Test {
-protected:
+public:
     MatchFlow() {
         InstallGame();
         ApplicationManager::Init();
@@ -108,33 +110,38 @@ namespace {
 struct EndState {
     bool won;
     int place;
-    std::vector<int> teams;
-    std::vector<float> capacities;
+    std::vector<int> members;
 
     bool operator==(const EndState&) const = default;
 };
 
-class LongMatch : public MatchFlow {
-protected:
+class BotMatch : public MatchFlow {
+public:
     EndState Play(std::uint64_t seed) {
         Start(seed);
         playtest::SetAutoplay(true);
         EXPECT_TRUE(RunUntilOver(200));
         Run(4);
         EXPECT_TRUE(GameManager::Instance->isOpen);
-        EndState end{GameView::Instance->isGameWin, DataManage::Instance().iRanking, {}, {}};
-        for (const Ref<TeamManager>& team : GameData::Instance().allTeam) {
-            end.teams.push_back(static_cast<int>(team->characters.size()));
-            end.capacities.push_back(team->GetFightingCapacity());
-        }
+        EndState end{GameView::Instance->isGameWin, DataManage::Instance().iRanking, {}};
+        for (const Ref<TeamManager>& team : GameData::Instance().allTeam)
+            end.members.push_back(static_cast<int>(team->characters.size()));
         return end;
     }
 };
 
-TEST_F(LongMatch, AutoplayFinishesAMatch) {
-    const EndState end = Play(3);
-    fmt::print("won {} place {} at {} s, teams {}\n", end.won, end.place, GameManager::Instance->runTime,
-               fmt::join(end.teams, " "));
+std::string PlayApart(BotMatch& test, std::uint64_t seed) {
+    return RunApart([&] {
+        const EndState end = test.Play(seed);
+        return fmt::format("{} {} {} {}", end.won, end.place, fmt::join(end.members, ","), test.caught.size());
+    });
+}
+
+TEST_F(BotMatch, TheSameSeedEndsTheSameWay) {
+    const std::string first = PlayApart(*this, 7);
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first.ends_with(" 0")) << first;
+    EXPECT_EQ(PlayApart(*this, 7), first);
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+// A real match held at a fixed number of units: every unit is kept from harm, waves and the clock are stopped, and the
+// twelve teams go on seeking, chasing and fighting each other. `MatchFrame` is one frame of it undrawn; `DrawMatch`
+// draws it too, with the camera over the middle of the field so that the crowd is on screen.
+
+#include "app/Launch.h"
+#include "battle/Character.h"
+#include "battle/TeamManager.h"
+#include "core/ApplicationManager.h"
+#include "core/audio/AudioPlayManager.h"
+#include "core/pool/GameObjectManager.h"
+#include "data/GameData.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "match/CameraMovement.h"
+#include "match/GameManager.h"
+#include "match/GameView.h"
+#include "ui/UIManager.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace {
+
+using namespace game;
+
+constexpr float kFrameSeconds = 1 / 30.f;
+constexpr int kWarmUpFrames = 60;
+constexpr float kTeamSpread = 3;
+/// Half the height seen, enough to hold the spawn ring across a portrait screen.
+constexpr float kWholeField = 64;
+
+void Prepare() {
+    static bool prepared = false;
+    if (std::exchange(prepared, true)) return;
+    std::string folder = (std::filesystem::temp_directory_path() / "brindova-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder);
+    Clock::Simulate({2026, 12, 18, 10, 0, 0});
+    PrepareGame({.dataFolder = folder});
+    ApplicationManager::Init();
+    UIManager::Init();
+    AudioPlayManager::Init();
+}
+
+/// Loads a match and tops every team up to its share of `units`, all of them unharmed for good.
+void StartMatch(int units) {
+    Prepare();
+    Random::Seed(1);
+    Scenes::LoadNow("GameScene");
+    World::RunFrame(kFrameSeconds);
+    GameManager& match = *GameManager::Instance;
+    match.gameTime = 1e9f;
+    match.isScaleBox = false;
+    match.createCharacterTime = 1e9f;
+    World::RunFrame(kFrameSeconds);
+    // The neutral soldiers of the first wave would change the count.
+    for (Object* unit : GameView::Instance->characterParent->Children())
+        if (unit->Tag() == "Character") unit->Destroy();
+    const std::vector<Ref<TeamManager>> teams = GameData::Instance().allTeam;
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        TeamManager& team = *teams[i];
+        const int share = units / static_cast<int>(teams.size()) + (static_cast<int>(i) < units % 12 ? 1 : 0);
+        while (static_cast<int>(team.characters.size()) < share) {
+            Object& unit =
+                GameObjectManager::GetPoolObject("Character/Character", GameView::Instance->characterParent.Get())
+                    .Owner();
+            unit.SetPosition(team.Owner().Position() + Vec3(Random::Range(-kTeamSpread, kTeamSpread), 0,
+                                                            Random::Range(-kTeamSpread, kTeamSpread)));
+            Character& soldier = unit.Require<Character>();
+            soldier.teamManager = &team;
+            soldier.InitCharacter(1, kSoldierKinds[team.characters.size() % kSoldierKinds.size()], false);
+            unit.SetTag(team.Tag());
+            unit.SetActive(true);
+            soldier.initCharacter = true;
+            team.AddCharacter(&soldier, true, false, false);
+        }
+        for (const Ref<Character>& member : team.characters) team.wudiList.push_back(member);
+    }
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) World::RunFrame(kFrameSeconds);
+}
+
+int UnitsOnField() {
+    int units = 0;
+    for (const Ref<TeamManager>& team : GameData::Instance().allTeam)
+        units += static_cast<int>(team->characters.size());
+    return units;
+}
+
+void MatchFrame(benchmark::State& state) {
+    StartMatch(static_cast<int>(state.range(0)));
+    for (auto _ : state) World::RunFrame(kFrameSeconds);
+    state.counters["units"] = UnitsOnField();
+    World::Clear();
+}
+BENCHMARK(MatchFrame)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void DrawMatch(benchmark::State& state) {
+    StartMatch(static_cast<int>(state.range(0)));
+    // Over the middle, far enough out for the whole crowd.
+    Object& middle = Object::Create("Middle");
+    CameraMovement::instance->camTarget = &middle;
+    for (auto _ : state) {
+        World::RunFrame(kFrameSeconds);
+        // The player's team zooms the camera late in each frame.
+        CameraMovement::instance->camera->orthographicSize = kWholeField;
+        Renderer::DrawFrame();
+        Renderer::Finish();
+    }
+    state.counters["units"] = UnitsOnField();
+    World::Clear();
+}
+BENCHMARK(DrawMatch)->Arg(400)->Unit(benchmark::kMillisecond);
+
+} // namespace
