@@ -1,5 +1,6 @@
 #include "lobby/LobbyComponents.h"
 
+#include "core/ApplicationManager.h"
 #include "data/profile/ProfileEvents.h"
 #include "data/profile/UserData.h"
 #include "engine/scene/Description.h"
@@ -10,7 +11,10 @@
 #include "lobby/LevelSceneFX.h"
 #include "lobby/LevelSceneGuid.h"
 #include "lobby/LevelScrollView.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/MainScene.h"
+#include "lobby/SelectMapWindow.h"
+#include "lobby/SettingWindows.h"
 #include "match/GameEndWindow.h"
 #include "match/LoadingScene.h"
 
@@ -33,6 +37,14 @@ void RegisterLobbyComponents() {
     RegisterComponent<StarObj>("StarObj");
     RegisterComponent<TierEmblem>("TierEmblem");
     RegisterComponent<GameEndWindow>("GameEndWindow");
+    RegisterComponent<Setting>("Setting");
+    RegisterComponent<SelectMapWindow>("SelectMapWindow");
+    RegisterComponent<SelectMapItem>("SelectMapItem");
+    RegisterComponent<SelectMapScrollView>("SelectMapScrollView");
+    RegisterComponent<SettingWindow>("SettingWindow");
+    RegisterComponent<PlayerNameWindow>("PlayerNameWindow");
+    RegisterComponent<YinsiWindow>("YinsiWindow");
+    RegisterComponent<ExitGameWindow>("ExitGameWindow");
     ConnectLobbyToServices();
     ProfileEvents::coinChanged.Add([] {
         if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserCoin();
@@ -47,6 +59,7 @@ void RegisterLobbyComponents() {
 }
 
 void StartLobby() {
+    ApplicationManager::s_OnBackKeyInLobby.Add([] { OpenWindowByName("ExitGameWindow"); });
     UserData::Instance().scenes.inLobby = [] { return LevelScene::Instance() != nullptr; };
     GameEntry::Init();
 }

@@ -10,6 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/MainScene.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Script.h"
 #include "services/NativeMessages.h"
@@ -149,6 +151,20 @@ void StartMatch(const Arguments& arguments) {
     RunFrame();
 }
 
+void Consent(const Arguments&) {
+    if (MainScene* first = MainScene::Instance(); first && !first->IsConsentGiven()) Tap({"@OnClickConsent"});
+}
+
+/// Makes the stand-in time service answer, fail, dawdle for 20 s or talk nonsense.
+void TimeService(const Arguments& arguments) {
+    const std::string& mode = arguments[0];
+    Expect(mode == "ok" || mode == "down" || mode == "slow" || mode == "nonsense", "say ok, down, slow or nonsense");
+    TimeStandIn::mode = mode == "down"       ? TimeStandIn::Mode::Down
+                        : mode == "nonsense" ? TimeStandIn::Mode::Nonsense
+                                             : TimeStandIn::Mode::Answer;
+    TimeStandIn::delay = mode == "slow" ? 20 : 0;
+}
+
 void Autoplay(const Arguments& arguments) {
     Expect(arguments[0] == "on" || arguments[0] == "off", "say on or off");
     SetAutoplay(arguments[0] == "on");
@@ -191,6 +207,8 @@ const std::vector<Command>& Commands() {
         {"type", 1, 1, Type},
         {"monkey", 1, 1, Monkey},
         {"start-match", 0, 1, StartMatch},
+        {"consent", 0, 0, Consent},
+        {"time-service", 1, 1, TimeService},
         {"autoplay", 1, 1, Autoplay},
         {"away", 1, 1, Away},
         {"expect-text", 1, 1, [](Args args) { Expect(ShowsText(args[0]), "it is not on the screen"); }},

@@ -1,0 +1,135 @@
+#include "core/persistence/RecordManager.h"
+#include "data/tables/Tables.h"
+#include "economy/DayTaskManager.h"
+#include "lobby/FightPage.h"
+#include "lobby/GameEntry.h"
+#include "lobby/LevelSceneFX.h"
+#include "lobby/LevelScrollView.h"
+#include "lobby/SelectMapWindow.h"
+#include "lobby/SettingWindows.h"
+#include "match/GameEndWindow.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+TEST(Lobby, StarChangeKeepsTheTotalBetweenOneAnd440) {
+    struct Case {
+        int total, place, level;
+        GameType type;
+        int applied, newTotal;
+    };
+    const int firstPlace = DataConfigLevel::Row(1)[ConfigLevelType::SortScores].Piece(0).Int();
+    // The first level whose last place loses stars.
+    int losing = 1;
+    while (DataConfigLevel::Row(losing)[ConfigLevelType::SortScores].Piece(11).Int() >= 0) ASSERT_LT(++losing, 80);
+    const int lastPlace = DataConfigLevel::Row(losing)[ConfigLevelType::SortScores].Piece(11).Int();
+    ASSERT_GT(firstPlace, 0);
+    for (const Case& c : {
+             Case{0, 0, 1, GameType::None, firstPlace, firstPlace},
+             Case{440, 0, 80, GameType::Match, 0, 440},
+             Case{1, 11, losing, GameType::Match, 0, 1},
+             // A loss below one star takes only the stars there are.
+             Case{2, 11, losing, GameType::Match, std::max(lastPlace, -1), std::max(2 + lastPlace, 1)},
+             // Places past the twelfth count as the twelfth.
+             Case{1, 30, losing, GameType::Match, 0, 1},
+             // From level 15 ordinary matches move no stars; matched games still do.
+             Case{100, 0, 20, GameType::None, 0, 100},
+         }) {
+        const StarChange change = ComputeStarChange(c.total, c.place, c.level, c.type);
+        EXPECT_EQ(change.applied, c.applied) << c.total << " " << c.place;
+        EXPECT_EQ(change.newTotal, c.newTotal) << c.total << " " << c.place;
+    }
+    const StarChange nearTop = ComputeStarChange(438, 0, 80, GameType::Match);
+    EXPECT_EQ(nearTop.newTotal, std::min(440, 438 + nearTop.change));
+}
+
+TEST(Lobby, FlyInSplitsIntoTenParts) {
+    EXPECT_EQ(LevelSceneFX::SplitDiamond(25), std::make_pair(2, 7));
+    EXPECT_EQ(LevelSceneFX::SplitDiamond(5), std::make_pair(0, 5));
+    const auto [part, last] = LevelSceneFX::SplitGold(1234.5);
+    EXPECT_NEAR(9 * part + last, 1234.5, 1e-9);
+}
+
+TEST(Lobby, PagerFlipsOnePageAtMost) {
+    LevelScrollView pager;
+    pager.m_pageCount = 5;
+    pager.m_pageAreaSize = 0.25f;
+    pager.m_nowPage = 2;
+    pager.m_dragNum = 1;
+    EXPECT_EQ(pager.DragTarget(0.5f + 0.03f), 2); // shorter than an eighth of a page
+    EXPECT_EQ(pager.DragTarget(0.5f + 0.04f), 3);
+    EXPECT_EQ(pager.DragTarget(1.0f), 3); // a long drag still moves one page
+    EXPECT_EQ(pager.DragTarget(0.2f), 1);
+
+    float speed = 0;
+    float position = 0;
+    for (int frame = 0; frame < 120; ++frame) position = SmoothDamp(position, 0.75f, speed, 0.12f, 1 / 60.f);
+    EXPECT_NEAR(position, 0.75f, 0.001f);
+    speed = 5;
+    EXPECT_EQ(SmoothDamp(0.74f, 0.75f, speed, 0.12f, 1), 0.75f); // never passes the target
+    EXPECT_EQ(speed, 0);
+}
+
+TEST(Lobby, LevelBandsOfTheMaps) {
+    struct Case {
+        int level;
+        const char* name;
+        int progress, of, picture, unlocked;
+    };
+    for (const Case& c :
+         {Case{1, "1.蛮荒草原", 1, 10, 0, 0}, Case{10, "1.蛮荒草原", 10, 10, 0, 0}, Case{11, "2.狂风沙漠", 1, 10, 1, 1},
+          Case{31, "4.剧毒沼泽", 1, 50, 3, 3}, Case{80, "4.剧毒沼泽", 50, 50, 3, 3}}) {
+        const MapBand band = MapBandOf(c.level);
+        EXPECT_STREQ(band.name, c.name);
+        EXPECT_EQ(band.progress, c.progress);
+        EXPECT_EQ(band.of, c.of);
+        EXPECT_EQ(band.picture, c.picture);
+        EXPECT_EQ(UnlockedMapBand(c.level), c.unlocked) << c.level;
+    }
+    EXPECT_STREQ(SelectMapWindow::Title(4), "???");
+}
+
+TEST(Lobby, QualityCyclesOnlyKnownValues) {
+    EXPECT_EQ(NextQuality(1), 2);
+    EXPECT_EQ(NextQuality(3), 1);
+    EXPECT_EQ(NextQuality(7), 7);
+    EXPECT_EQ(QualityOf(1)->engineLevel, QualityOf(2)->engineLevel);
+    EXPECT_FALSE(QualityOf(0));
+}
+
+TEST(Lobby, NameFilterRefusesBadWordsAddressesAndShouting) {
+    const BadWordFilter& filter = BadWordFilter::Instance();
+    EXPECT_TRUE(filter.Matches("赵子龙").empty());
+    EXPECT_FALSE(filter.Matches("你是傻逼").empty());
+    EXPECT_FALSE(filter.Matches("FuCk").empty());
+    EXPECT_FALSE(filter.Matches("www.abc.cn").empty());
+    EXPECT_FALSE(filter.Matches("ABCDEF").empty());
+    EXPECT_FALSE(filter.Matches("hi!!!").empty());
+}
+
+TEST(Lobby, TimeAnswerTakesNumberOrTextAndRefusesOtherShapes) {
+    EXPECT_EQ(GameEntry::ParseServerMilliseconds(R"({"data":{"t":1700000000123}})"), 1700000000123.0);
+    EXPECT_EQ(GameEntry::ParseServerMilliseconds(R"({"data":{"t":"1700000000123"}})"), 1700000000123.0);
+    for (const char* bad : {"<html>", R"({"data":{}})", R"({"t":5})", R"({"data":{"t":"soon"}})"})
+        EXPECT_ANY_THROW(GameEntry::ParseServerMilliseconds(bad)) << bad;
+}
+
+TEST(Lobby, DailyTasksBecomeClaimableAndResetWithTheDay) {
+    DayTaskManager& tasks = DayTaskManager::Instance();
+    for (int i = 0; i < 3; ++i) DayTaskManager::Count("duizhan");
+    tasks.SetTaskState();
+    EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tast2", 0), 1);
+    EXPECT_TRUE(tasks.IsFinishTask());
+    tasks.Reset();
+    EXPECT_EQ(RecordManager::GetIntRecord("daytast", "duizhan", -1), 0);
+    EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tast1", 0), 1);
+    EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tast2", -1), 0);
+    // The login tip is queued once.
+    EXPECT_EQ(tasks.GetTaskData().id, TaskID::task1);
+    EXPECT_EQ(tasks.GetTaskData().id, TaskID::none);
+}
+
+} // namespace
+} // namespace game
