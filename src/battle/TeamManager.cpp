@@ -43,13 +43,10 @@ void TeamManager::OnAlive() {
     if (!projector && recruitTrigger) projector = recruitTrigger->projector;
 }
 
-std::string TeamManager::Tag() const {
-    return "Team" + std::to_string(teamIndex);
-}
-
 void TeamManager::InitTeam(int teamIndex, int level, const std::string& skills) {
     this->level = level;
     this->teamIndex = teamIndex;
+    m_tag = "Team" + std::to_string(teamIndex);
     heroSkill = nullptr;
     teamName = "队伍" + std::to_string(teamIndex);
     Owner().SetTag(Tag());

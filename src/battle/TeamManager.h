@@ -87,7 +87,8 @@ public:
     bool IsPlayer() const { return teamType == EnumTeamType::Player; }
     /// Whether its last member has fallen.
     bool IsWipedOut() const { return m_wipedOut; }
-    std::string Tag() const;
+    /// "Team" followed by its index, the tag of its object and its members.
+    const std::string& Tag() const { return m_tag; }
 
     // Members.
     void AddCharacter(Character* character, bool changeLevel, bool showFX, bool isResurgence);
@@ -234,6 +235,7 @@ private:
     void Capture(TeamManager& killer);
     FollowPoint PointAt(const std::vector<std::vector<Vec3>>& grid, int row, int column) const;
 
+    std::string m_tag;
     /// Its last member has fallen: it kills nothing and captures nothing from now on.
     bool m_wipedOut = false;
     /// Set while a capture adds many members, which are laid out once at its end.

@@ -189,8 +189,8 @@ void TeamManager::OnLateFrame() {
     if (IsPlayer()) FlushRecruits();
     BattleView* view = BattleView::Current();
     if (view) controllerPos = view->GetCanvasPos(Owner().Position());
-    if (canvasFlage) {
-        if (view) view->PlaceFlag(*canvasFlage, controllerPos, GetFightingCapacity());
+    if (canvasFlage && view) {
+        view->PlaceFlag(*canvasFlage, controllerPos, GetFightingCapacity());
         canvasFlage->SetSkill(heroSkill);
     }
     const float now = Time::Now();

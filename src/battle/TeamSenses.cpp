@@ -14,7 +14,8 @@ bool Contains(const std::string& text, std::string_view part) {
 
 /// The team whose recruit circle the collider is, unless it is `self`'s own.
 TeamManager* OtherTeamCircle(const Collider& collider, const TeamManager& self) {
-    if (!Contains(collider.Owner().Tag(), "Team")) return nullptr;
+    // A recruit circle is a trigger volume; bodies, which are most of what a query finds, are passed over at once.
+    if (!collider.IsTrigger() || !Contains(collider.Owner().Tag(), "Team")) return nullptr;
     const auto* circle = collider.Owner().Get<RecruitCharacterTrigger>();
     if (!circle || circle->teamManager == &self || !circle->teamManager || circle->teamManager->IsWipedOut())
         return nullptr;
@@ -30,7 +31,7 @@ void TeamManager::Scan() {
     AIFleeTeam.clear();
     AIWarnCharacter.clear();
     const Vec3 center = Owner().Position();
-    const std::string tag = Tag();
+    const std::string& tag = Tag();
     for (Collider* collider : Physics::OverlapSphere(center, sightRadius)) {
         if (TeamManager* team = OtherTeamCircle(*collider, *this)) {
             AISightTeam.push_back(team);
