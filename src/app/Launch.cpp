@@ -43,11 +43,9 @@ void ConnectCoreToData() {
 void ReadLobbySettings() {
     LobbySettings::timeHost = Settings::Get("timeHost");
     LobbySettings::trackingHost = Settings::Get("trackingHost");
-    LobbySettings::trackingAppKey = Settings::Get("trackingAppKey");
     LobbySettings::publisherHost = Settings::Get("publisherHost");
     LobbySettings::developerHost = Settings::Get("developerHost");
     LobbySettings::debugLockWord = Settings::Get("debugLockWord");
-    LobbySettings::qqGroup = Settings::Get("qqGroup");
     Device::SetNetworkRequired(!LobbySettings::timeHost.empty());
 }
 

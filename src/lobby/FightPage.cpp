@@ -17,6 +17,8 @@
 #include "lobby/LevelScene.h"
 #include "lobby/LevelSceneGuid.h"
 #include "lobby/LobbyHooks.h"
+#include "services/AliyunLog.h"
+#include "services/SensorsManager.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -190,7 +192,7 @@ bool Main::SpendLife() {
 void Main::MarkGuideDone() {
     RecordManager::SaveRecord("Guid", "isGuidByLevelScen", true);
     RecordManager::SaveRecord("Guid", "isGuidByLevelScen_GuideEnd", true);
-    LobbyReports::lifeLog("gem", "reduce", UserData::gameLife);
+    AliyunLog::Instance().LifeLog(ELifeState::gem, ELifeType::reduce, UserData::gameLife);
 }
 
 void Main::PlayGame() {
@@ -203,7 +205,8 @@ void Main::PlayGame() {
 void Main::PlayMatchGame() {
     if (!Device::IsNetworkReachable()) return UIManager::OpenTip("网络异常");
     if (!SpendLife()) return;
-    if (!RecordManager::GetBoolRecord("Guid", "isGuidByLevelScen", false)) LobbyReports::guide(13, "完成第一关");
+    if (!RecordManager::GetBoolRecord("Guid", "isGuidByLevelScen", false))
+        SensorsManager::Get().Guide(13, "完成第一关");
     MarkGuideDone();
     GameData::Instance().gameType = GameType::Match;
     GameEntry::ChangeScene(ApplicationManager::GameScene);

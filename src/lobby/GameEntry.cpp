@@ -9,11 +9,21 @@
 #include "economy/DayTaskManager.h"
 #include "engine/base/Console.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/SettingWindows.h"
+#include "services/ADManager.h"
+#include "services/AliyunLog.h"
+#include "services/AndroidManager.h"
+#include "services/DataPlayer.h"
+#include "services/OutsideSdks.h"
+#include "services/SensorsManager.h"
+#include "services/ServiceSettings.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -52,7 +62,7 @@ void GameEntry::ChangeScene(const std::string& sceneName) {
 
 void GameEntry::OnStart() {
     InvokeRepeating("UpdatePerSecond", 0, 1, [this] { UpdatePerSecond(); });
-    LobbyReports::loginLog("opengame");
+    AliyunLog::Instance().LoginLog(EMLoginState::opengame);
     if (Device::IsAndroid()) Device::Requests().keepAwake = true;
     initLoadinAD = false;
     isInitADSDK = false;
@@ -67,21 +77,26 @@ void GameEntry::OnStart() {
     initAD = true;
     StartRoutine(GetTime(false));
     if (Device::IsAndroid()) {
-        LobbyReports::initBattleSDK();
+        AndroidManager::Get().InitBattleSDK();
     } else if (Device::IsIOS()) {
-        LobbyReports::dataPlayerEvent("GameEnter");
+        Sdks().counter->Start(ServiceSettings::Get("ios.counterAppKey"), "IOS");
+        DataPlayer::Get().InitDT(ServiceSettings::Get("ios.dataAppId"), ServiceSettings::Get("ios.channelId"));
+        DataPlayer::Get().Event("GameEnter");
         if (UserData::Instance().GetIsGuid1()) {
             Console::Info(" 初始化广告SDK  GameEntry ");
             InitGDT();
         }
-        LobbyReports::loginLog("startgame");
+        Sdks().attribution->Start(ServiceSettings::Get("ios.attributionAppKey"), "default",
+                                  ApplicationManager::isDeveloping());
+        AliyunLog::Instance().LoginLog(EMLoginState::startgame);
+        ADManager::Get().InitAD();
     }
     Invoke("TrackingRegist", kTrackingDelay, [this] { TrackingRegist(); });
 }
 
 void GameEntry::InitGDT() {
     isInitADSDK = true;
-    LobbyReports::dataPlayerEvent("InitGDTSDK");
+    DataPlayer::Get().Event("InitGDTSDK");
 }
 
 void GameEntry::UpdatePerSecond() {
@@ -89,7 +104,7 @@ void GameEntry::UpdatePerSecond() {
     ++onlineTime;
     ++currentTime;
     if (static_cast<int>(currentTime) % 60 == 0) {
-        LobbyReports::totalOnlineTime(static_cast<int>(currentTime));
+        SensorsManager::Get().TotalOnlineTime(static_cast<int>(currentTime));
         currentTime = 0;
     }
     ChangeOfDay();
@@ -109,8 +124,8 @@ void GameEntry::OnPause(bool paused) {
         Console::Info("==== 切到后台 Pause");
         GameData::Instance().initGameTime = false;
         UserData::Instance().SetOfflineTime();
-        LobbyReports::loginLog("leavegame");
-        LobbyReports::totalOnlineTime(static_cast<int>(currentTime));
+        AliyunLog::Instance().LoginLog(EMLoginState::leavegame);
+        SensorsManager::Get().TotalOnlineTime(static_cast<int>(currentTime));
         RecordManager::SaveRecord("Atline", "havetime",
                                   RecordManager::GetIntRecord("Atline", "havetime", 0) + onlineTime);
         onlineTime = 0;
@@ -122,9 +137,9 @@ void GameEntry::OnPause(bool paused) {
     AudioPlayManager::dPlayeTime.clear();
     StartRoutine(GameRecover());
     StartRoutine(CheckAdState());
-    LobbyReports::totalOnlineTime(static_cast<int>(currentTime));
+    SensorsManager::Get().TotalOnlineTime(static_cast<int>(currentTime));
     currentTime = 0;
-    LobbyReports::loginLog("entergame");
+    AliyunLog::Instance().LoginLog(EMLoginState::entergame);
 }
 
 void GameEntry::OnFocus(bool focused) {
@@ -138,12 +153,42 @@ void GameEntry::OnFocus(bool focused) {
     StopAllRoutines();
     GameData& data = GameData::Instance();
     data.initGameTime = false;
-    if (LobbyAdverts::currentAdType() == "ADOffline") return;
+    if (ADManager::Get().adType == ADType::ADOffline) return;
     // An absence that the offline pay has not yet seen (the first scene, or the offline window still open) is kept
     // for that pay; the match's resume check looks only at the new absence.
     if (data.OfflineTime > kOfflinePayDue) pendingOfflineTime = data.OfflineTime;
     UserData::Instance().SetOfflineTime();
     data.OfflineTime = 0;
+}
+
+void GameEntry::OnFrame() {
+    if (Device::IsAndroid() && Input::WasPressed(Key::Escape) &&
+        AndroidManager::Get().platform == AndroidPlatform::HUAWEI)
+        AndroidManager::Get().ExitGame();
+}
+
+Routine GameEntry::LoadAD() {
+    co_await Seconds(0.3f);
+    co_await Seconds(0.6f);
+    initLoadinAD = false;
+}
+
+void GameEntry::OnGameShown(bool shown) {
+    Time::SetScale(shown ? 1.0f : 0.0f);
+    Console::Info(fmt::format("game shown: {}", shown));
+}
+
+bool GameEntry::GetMusic() {
+    return SettingSwitches::GetMusic();
+}
+bool GameEntry::GetSFX() {
+    return SettingSwitches::GetSFX();
+}
+void GameEntry::SetMusic() {
+    SettingSwitches::SetMusic();
+}
+void GameEntry::SetSFX() {
+    SettingSwitches::SetSFX();
 }
 
 Routine GameEntry::CheckAdState() {

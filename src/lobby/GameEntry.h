@@ -55,11 +55,22 @@ public:
 
     int OnlineTime() const { return onlineTime; }
     void SetOnlineTime(int seconds) { onlineTime = seconds; }
+    Routine LoadAD();
+    /// Starts the attribution query; nothing calls it.
+    void GetTrackingData(const std::string& deviceId) { StartRoutine(RequestTrackingData(deviceId)); }
+    /// Stops the game's time while it is hidden.
+    void OnGameShown(bool shown);
+    static bool GetMusic();
+    static bool GetSFX();
+    static void SetMusic();
+    static void SetSFX();
     void GoToCommnet() {}
     void PlayMusic() {}
+    void PauseMusic() {}
+    void InitSDK() {}
+    void OnInitComplete() {}
 
     static inline PicturePtr loadingBG;
-    bool isButtonDown = false;
     bool isInitADSDK = false;
     bool initAD = false;
     bool initLoadinAD = false;
@@ -73,6 +84,7 @@ protected:
     void OnStart() override;
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;
+    void OnFrame() override;
 
 private:
     void ChangeOfDay();

@@ -11,6 +11,9 @@
 #include "lobby/GameEntry.h"
 #include "lobby/LobbyHooks.h"
 #include "match/GameView.h"
+#include "services/AndroidManager.h"
+#include "services/OutsideSdks.h"
+#include "services/SensorsManager.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -111,20 +114,25 @@ Routine GameEntry::GameRecover() {
 
 void GameEntry::TrackingRegist() {
     if (!Device::IsAndroid() && !Device::IsIOS()) return;
-    const std::string deviceId = Device::Name();
+    const std::string deviceId = Sdks().attribution->DeviceId();
     Console::Info("----Tracking deviceId " + deviceId);
     if (RecordManager::GetBoolRecord("UserData", "ReYunCallBack", false)) return;
+    Sdks().attribution->Register(deviceId);
     RecordManager::SaveRecord("UserData", "deviceId", deviceId);
-    LobbyReports::setLoginId(deviceId);
-    LobbyReports::reYunActivation();
+    SensorsManager::Get().SetLoginId(deviceId);
+    SensorsManager::Get().ReYunActivation();
     StartRoutine(RequestTrackingData(deviceId));
 }
 
 Routine GameEntry::RequestTrackingData(std::string deviceId) {
     if (LobbySettings::trackingHost.empty()) co_return;
-    std::string address = fmt::format("http://{}/tkio/attributionquery?os=android&appkey={}",
-                                      LobbySettings::trackingHost, EscapeQueryValue(LobbySettings::trackingAppKey));
-    address += Device::IsAndroid() ? "&oaid=" + EscapeQueryValue(deviceId) : "&idfa=";
+    std::string address =
+        fmt::format("http://{}/tkio/attributionquery?os=android&appkey={}", LobbySettings::trackingHost,
+                    EscapeQueryValue(AndroidManager::Get().TrackingAppKey));
+    if (Device::IsAndroid())
+        address += (AndroidManager::Get().GetSdkInt() < 10 ? "&imei=" : "&oaid=") + EscapeQueryValue(deviceId);
+    else
+        address += "&idfa=";
     Console::Info("---Tracking url " + WithoutQuery(address));
     HttpRequest request(address);
     while (!request.IsDone()) co_await NextFrame();
@@ -141,7 +149,7 @@ Routine GameEntry::RequestTrackingData(std::string deviceId) {
         std::map<std::string, std::string> values;
         for (const auto& [key, value] : info->items())
             values[key] = value.is_string() ? value.get<std::string>() : value.dump();
-        LobbyReports::reYunCallBack(values);
+        SensorsManager::Get().ReYunCallBackData(values);
     } catch (const std::exception& error) {
         Console::Warning(fmt::format("错误:{}", error.what()));
     }

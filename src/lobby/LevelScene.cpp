@@ -21,6 +21,8 @@
 #include "lobby/LevelSceneGuid.h"
 #include "lobby/LevelScrollView.h"
 #include "lobby/LobbyHooks.h"
+#include "services/AndroidManager.h"
+#include "services/SensorsManager.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -95,7 +97,7 @@ void LevelScene::OnAlive() {
 
 void LevelScene::OnStart() {
     InvokeRepeating("UpdatePerSecond", 0, 1, [this] { UpdatePerSecond(); });
-    LobbyReports::setUserProperties();
+    SensorsManager::Get().SetUserProperties();
     UserData& user = UserData::Instance();
     user.SetGuid1();
     Device::Requests().multiTouch = false;
@@ -108,7 +110,7 @@ void LevelScene::OnStart() {
     nameText->SetText(user.GetUserName());
     if (RecordManager::GetStringRecord("login", "showciTime", "") != user.GetDay()) {
         RecordManager::SaveRecord("login", "showciTime", user.GetDay());
-        LobbyReports::dailyRetention();
+        AndroidManager::Get().Corvaneliucun();
     }
 
     const bool unlocked = UnlockFeature();

@@ -14,6 +14,7 @@
 #include "lobby/GameEntry.h"
 #include "lobby/LevelScene.h"
 #include "lobby/LobbyHooks.h"
+#include "services/ADManager.h"
 #include "ui/UITools.h"
 
 #include <fmt/format.h>
@@ -115,11 +116,11 @@ void LevelSceneBtn::OnClikLevelReward() {
     OpenWindowByName("LevelRewardWindow");
 }
 void LevelSceneBtn::OclickBox1Btn() {
-    LobbyAdverts::Show("ADChest3AddSpeed");
+    ADManager::Get().ShowRewardVideoAD(ADType::ADChest3AddSpeed);
 }
 void LevelSceneBtn::OclickBox2Btn() {
     GameData::Instance().ADChestName = chestName;
-    LobbyAdverts::Show("ADChest3");
+    ADManager::Get().ShowRewardVideoAD(ADType::ADChest3);
 }
 
 int LevelSceneBtn::GeChest3tTodyOpenNum() const {

@@ -5,7 +5,7 @@
 #include "engine/scene/Description.h"
 #include "engine/scene/Object.h"
 #include "lobby/LevelScene.h"
-#include "lobby/LobbyHooks.h"
+#include "services/SensorsManager.h"
 
 namespace game {
 namespace {
@@ -66,7 +66,7 @@ void LevelSceneGuid::NextGuid() {
     dialogueObj->SetOffset({at.x, 290, at.z});
     dialogueObj->SetActive(true);
     dialogueText->SetText("真厉害，接下来开始真正的战斗吧！");
-    LobbyReports::guide(12, "点击对战");
+    SensorsManager::Get().Guide(12, "点击对战");
 }
 
 void LevelSceneGuid::OnFrame() {

@@ -6,7 +6,7 @@ namespace game {
 
 /// Makes their components known to markup.
 void RegisterLobbyComponents();
-/// Sends their reports and advert requests to the platform services.
+/// Lets the rewarded adverts pay into the result window and the lobby.
 void ConnectLobbyToServices();
 /// Creates the boot object; the first scene must be loaded.
 void StartLobby();

@@ -9,6 +9,8 @@
 #include "engine/scene/Description.h"
 #include "engine/scene/Time.h"
 #include "lobby/LobbyHooks.h"
+#include "services/AndroidManager.h"
+#include "services/SensorsManager.h"
 
 namespace game {
 namespace {
@@ -51,6 +53,7 @@ void MainScene::OnStart() {
                             : ScreenMatch::Shrink;
     loadCount = 0;
     isLoadCsv = true;
+    if (Device::IsAndroid() && AndroidManager::Get().platform == AndroidPlatform::CORVANE) showzi->SetActive(true);
     startTime = Time::Now();
     StartRoutine(LoadingText());
     StartRoutine(LoadScene());
@@ -86,7 +89,7 @@ Routine MainScene::LoadScene() {
     Console::Info("加载完成");
     UserData::Instance().maxLife = DataGameData::Get(GameDataType::MaxLife).Int();
     UserData::Instance().SetLoginTime();
-    LobbyReports::login(Time::Now() - startTime);
+    SensorsManager::Get().Login(Time::Now() - startTime);
 }
 
 void MainScene::OnFrame() {

@@ -11,6 +11,8 @@
 #include "engine/scene/Description.h"
 #include "lobby/LevelScene.h"
 #include "lobby/LobbyHooks.h"
+#include "services/AndroidManager.h"
+#include "services/ServiceSettings.h"
 #include "ui/UIManager.h"
 
 #include <cctype>
@@ -100,7 +102,7 @@ void Setting::OnClickQuality() {
     InitUI();
 }
 void Setting::OnClickCopyQQ() {
-    LobbyReports::copyQQ();
+    AndroidManager::Get().CopyQQ();
 }
 
 void SettingWindow::Describe(Description<SettingWindow>& d) {
@@ -125,13 +127,26 @@ void SettingWindow::Describe(Description<SettingWindow>& d) {
 
 void SettingWindow::OnOpen() {
     InitUI();
-    versionText->SetText("当前版本号：v" + LobbySettings::version);
-    if (Device::IsIOS()) {
-        yinsi->SetActive(false);
-        duihuan->SetActive(false);
+    const std::string version = "当前版本号：v" + LobbySettings::version;
+    const AndroidManager& android = AndroidManager::Get();
+    if (Device::IsAndroid() && android.platform == AndroidPlatform::TOUTIAOJUHE) {
+        static const std::map<std::string, std::string> kSuffixes{
+            {"douying", "_1"}, {"XQ", "_2"}, {"youlianghui", "_3"}, {"corvane", "_4"}, {"chuanshanjia", "_5"}};
+        if (const auto suffix = kSuffixes.find(android.channel); suffix != kSuffixes.end())
+            versionText->SetText(version + suffix->second);
+    } else {
+        versionText->SetText(version);
+        if (Device::IsIOS()) {
+            yinsi->SetActive(false);
+            duihuan->SetActive(false);
+        }
     }
-    qqinfoObj->SetActive(!LobbySettings::qqGroup.empty());
-    qqText->SetText("官方群：" + LobbySettings::qqGroup);
+    const bool quietChannel =
+        Device::IsAndroid() && (android.platform == AndroidPlatform::TOUTIAOJUHE ||
+                                android.platform == AndroidPlatform::HUAWEI || android.platform == AndroidPlatform::MI);
+    const std::string group = ServiceSettings::Get("contactNumber");
+    qqinfoObj->SetActive(!quietChannel && !group.empty());
+    qqText->SetText("官方群：" + group);
 }
 
 void SettingWindow::InitUI() {
@@ -156,7 +171,7 @@ void SettingWindow::OnClickZhendong() {
     InitUI();
 }
 void SettingWindow::OnClickCopyQQ() {
-    LobbyReports::copyQQ();
+    AndroidManager::Get().CopyQQ();
 }
 void SettingWindow::OnClickDuihuan() {
     if (RecordManager::GetBoolRecord("General", "UnLock", false)) return OpenWindowByName("DuihuanWindow");

@@ -16,6 +16,8 @@
 #include "engine/scene/Object.h"
 #include "lobby/GameEntry.h"
 #include "lobby/LobbyHooks.h"
+#include "services/ADManager.h"
+#include "services/AndroidManager.h"
 #include "ui/UITools.h"
 
 #include <fmt/format.h>
@@ -101,7 +103,7 @@ void GameEndWindow::InitGameEnd(int place) {
         else
             StartDel(addStar);
         SaveStar(stars.newTotal);
-        LobbyReports::levelEvent(std::to_string(stars.newTotal), std::to_string(old));
+        AndroidManager::Get().LevelEvent(std::to_string(stars.newTotal), std::to_string(old));
     });
 }
 
@@ -113,7 +115,10 @@ void GameEndWindow::ShowTier() {
     if (duanweiFX) duanweiFX->Destroy();
     duanweiFX = UITools::CreateUiItem(fmt::format("FX/UI/vfx_ui_duanwei_FX/vfx_ui_duanwei_0{}", user.GetStage()),
                                       &skeletonGraphic->Owner());
-    if (duanweiFX) duanweiFX->SetLocalPosition(Vec3(0));
+    if (duanweiFX) {
+        duanweiFX->SetLocalPosition(Vec3(0));
+        duanweiFX->SetAsFirstSibling();
+    }
     skeletonGraphicLevel->SetAnimation(1, "start", false);
     skeletonGraphicLevel->SetSkin(std::to_string(user.GetRealLevel()));
 }
@@ -229,6 +234,7 @@ void GameEndWindow::LevelShown(bool gain) {
     if (duanweiFX) duanweiFX->Destroy();
     duanweiFX = UITools::CreateUiItem(fmt::format("FX/UI/vfx_ui_duanwei_FX/vfx_ui_duanwei_0{}", user.GetStage()),
                                       &skeletonGraphic->Owner());
+    if (duanweiFX) duanweiFX->SetAsFirstSibling();
     if (Object* light = UITools::CreateUiItem("FX/UI/fx_ui_duanweijiesuan_light", &skeletonGraphic->Owner())) {
         light->SetLocalPosition(Vec3(1));
         light->Destroy(1.5f);
@@ -250,19 +256,19 @@ void GameEndWindow::HandOff(double gold) {
     GameEntry::ChangeScene(ApplicationManager::LevelScene);
 }
 
-void GameEndWindow::FightLog(const char* state) {
+void GameEndWindow::FightLog(EFightstate state) {
     const UserData& user = UserData::Instance();
-    LobbyReports::fightLog(state, user.GetLevel(), rank + 1, user.GetScore());
+    AliyunLog::Instance().Fightlog(state, user.GetLevel(), rank + 1, user.GetScore());
 }
 
 void GameEndWindow::OnClickOkBtn() {
     if (m_handedOff) return;
     HandOff(addGold);
-    FightLog("overnone");
+    FightLog(EFightstate::overnone);
 }
 
 void GameEndWindow::OnClickVideoBtn() {
-    if (!m_handedOff) LobbyAdverts::Show("ADWin");
+    if (!m_handedOff) ADManager::Get().ShowRewardVideoAD(ADType::ADWin);
 }
 
 void GameEndWindow::OnClickPower() {
@@ -275,7 +281,7 @@ void GameEndWindow::VideoCallBack() {
     // A reward that arrives after the player left by another way would pay twice.
     if (m_handedOff || !Owner().IsActive()) return;
     HandOff(2 * addGold);
-    FightLog("overvideo");
+    FightLog(EFightstate::overvideo);
 }
 
 } // namespace game

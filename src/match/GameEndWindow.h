@@ -6,6 +6,7 @@
 #include "data/Enums.h"
 #include "match/MatchHooks.h"
 #include "match/TierEmblem.h"
+#include "services/AliyunLog.h"
 #include "ui/UIWindowBase.h"
 
 namespace game {
@@ -60,7 +61,7 @@ private:
     void LevelShown(bool gain);
     void PlaceOnStar(Object& effect, int star);
     void HandOff(double gold);
-    void FightLog(const char* state);
+    void FightLog(EFightstate state);
 
     int m_total = 0;
     bool m_handedOff = false;
