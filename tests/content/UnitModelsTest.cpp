@@ -23,7 +23,7 @@ constexpr UnitModel kUnits[] = {
     {"archer_1", "archer/archer_", "archer_1", 240, false},
     {"knight_1", "knight/knight_", "knight_1", 380, false},
     {"mage_1", "mage/mage_", "mage_1", 240, false},
-    {"monster_1", "monster/monster_", "monster_1", 360, true},
+    {"monster_1", "monster/monster_", "monster_1", 440, true},
     {"dianwei_1", "chengyaojin/chengyaojin_", "dianwei_1", 1200, false},
     {"lvbu_1", "lvbu/lvbu_", "lvbu_1", 1200, false},
     {"diaochan_1", "diaochan/diaochan_qi_", "diaochan_1", 1200, false},
