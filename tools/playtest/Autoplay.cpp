@@ -19,8 +19,10 @@ constexpr float kEdgeMargin = 7;
 /// Seconds between presses of a skill button, and between changes of the wandering goal.
 constexpr float kCastPeriod = 4;
 constexpr float kWanderPeriod = 5;
-/// A stronger team closer than this is fled from.
-constexpr float kDangerDistance = 16;
+/// A team closer than this that is not clearly weaker is fled from.
+constexpr float kDangerDistance = 18;
+/// Only a team below this share of the player's strength is taken on.
+constexpr float kPreyShare = 0.7f;
 
 struct Bot {
     bool on = false;
@@ -69,7 +71,7 @@ Vec2 Steer(Bot& bot, PlayerManager& player) {
     for (const Ref<TeamManager>& team : player.AISightTeam) {
         if (!team) continue;
         const float distance = glm::distance(team->Owner().Position(), here);
-        if (team->GetFightingCapacity() > strength) {
+        if (team->GetFightingCapacity() > strength * kPreyShare) {
             if (distance < kDangerDistance) return -Toward(here, team->Owner().Position());
         } else if (distance < nearest) {
             nearest = distance;
