@@ -18,12 +18,15 @@ void Show(Object& object, bool shown) {
 
 void GuidMask::Describe(Description<GuidMask>& d) {
     d.Field("mask", &GuidMask::mask);
+    d.Optional("raise", &GuidMask::raise);
 }
 void GuidMask::ShowMask() {
     mask->SetActive(true);
+    if (raise) raise->overrideSorting = true;
 }
 void GuidMask::HideMask() {
     mask->SetActive(false);
+    if (raise) raise->overrideSorting = false;
 }
 
 void LevelSceneGuid::Describe(Description<LevelSceneGuid>& d) {

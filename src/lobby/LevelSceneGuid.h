@@ -4,6 +4,7 @@
 // and lets only that button take touches.
 
 #include "core/Game.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Gui.h"
 #include "ui/widgets/EventPermeate.h"
 
@@ -17,6 +18,13 @@ public:
     void HideMask();
 
     Ref<Object> mask;
+    /// Drawn above the guide's veil while highlighted.
+    Ref<Canvas> raise;
+
+protected:
+    void OnAlive() override {
+        if (raise) raise->overrideSorting = false;
+    }
 };
 
 class LevelSceneGuid : public Component {

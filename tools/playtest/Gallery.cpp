@@ -1,5 +1,6 @@
 #include "playtest/Gallery.h"
 
+#include "core/ApplicationManager.h"
 #include "core/Game.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -70,7 +71,9 @@ void WriteGallery(const std::string& folder) {
         const auto markup = Resources::Require<Markup>(path);
         const auto exhibit = std::ranges::find(kExhibits, markup->root.tag, &Exhibit::rootTag);
         if (path.starts_with(kSceneFolder)) {
-            Scenes::LoadNow(path.substr(kSceneFolder.size()));
+            // Each scene is shown as the one being entered, so that the loading scene waits with its tip.
+            ApplicationManager::SceneName = path.substr(kSceneFolder.size());
+            Scenes::LoadNow(ApplicationManager::SceneName);
             RunFor(1);
         } else if (markup->root.tag == kWindowTag && !markup->isPiece) {
             // Windows are known by the name of their resource, "UI/Name/Name".
