@@ -14,6 +14,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Time.h"
+#include "lobby/GameEntry.h"
 #include "match/CameraMovement.h"
 #include "match/GameTeamPoint.h"
 #include "match/GameView.h"
@@ -63,6 +64,7 @@ void GameManager::OnDestroy() {
 void GameManager::OnStart() {
     AudioPlayManager::PlayMusic2D("music", 1, 1, true, 0.5f, 0);
     AudioPlayManager::PlaySFX2D("GameStart", true, 1);
+    if (GameEntry* entry = GameEntry::Instance()) entry->StartRoutine(entry->CheckAdState());
 
     mapParent->DestroyChildren();
     const Battlefield battlefield = BattlefieldOf(UserData::Instance().GetLevel());

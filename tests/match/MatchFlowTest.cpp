@@ -1,6 +1,7 @@
 // Whole matches on a flat fixture field: set-up, waves, the closing box, and the end.
 
 #include "app/Launch.h"
+#include "battle/Character.h"
 #include "battle/PlayerManager.h"
 #include "battle/TeamManager.h"
 #include "core/ApplicationManager.h"
@@ -87,6 +88,22 @@ TEST_F(MatchFlow, EndsAtTimeOutWithAPlaceAndOpensNothingTwice) {
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
     EXPECT_LE(view.worldCamera->orthographicSize, 12.01f);
     EXPECT_THAT(caught, testing::IsEmpty());
+}
+
+TEST_F(MatchFlow, ActivitiesFixTheNeutralKind) {
+    for (const auto& [type, kind] : {std::pair{GameType::Activity0, CharacterProfession::Mage},
+                                     std::pair{GameType::Activity2, CharacterProfession::Giant}}) {
+        GameData::Instance().gameType = type;
+        Start(5);
+        Run(0.3f);
+        int neutrals = 0;
+        for (const Character* unit : GameView::Instance->characterParent->GetAllInChildren<Character>())
+            if (unit->Owner().Tag() == "Character") {
+                ++neutrals;
+                EXPECT_EQ(unit->profession, kind);
+            }
+        EXPECT_GT(neutrals, 10);
+    }
 }
 
 TEST_F(MatchFlow, TheBoxClosesAndTheEdgesFollow) {
