@@ -156,7 +156,7 @@ void GameEntry::OnFocus(bool focused) {
     if (ADManager::Get().adType == ADType::ADOffline) return;
     // An absence that the offline pay has not yet seen (the first scene, or the offline window still open) is kept
     // for that pay; the match's resume check looks only at the new absence.
-    if (data.OfflineTime > kOfflinePayDue) pendingOfflineTime = data.OfflineTime;
+    pendingOfflineTime = data.OfflineTime > kOfflinePayDue ? data.OfflineTime : 0;
     UserData::Instance().SetOfflineTime();
     data.OfflineTime = 0;
 }

@@ -93,7 +93,8 @@ Routine GameEntry::GetTime(bool isrecover) {
     }
 
     const double latest = UserData::Instance().GetOfflineTime();
-    data.OfflineTime = latest + std::exchange(pendingOfflineTime, 0);
+    // A return can start two requests; each adds the kept absence to the new one, which the next focus loss renews.
+    data.OfflineTime = latest + pendingOfflineTime;
     Console::Info(fmt::format("离线时间 = {}", data.OfflineTime));
     if (!isrecover) co_return;
     try {
