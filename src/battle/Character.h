@@ -206,7 +206,7 @@ private:
     Routine Reveal();
     Routine IdleAgain();
     Routine EndAttack(float seconds, bool refresh);
-    Routine Launch(std::string path, std::string hitPath, float delay);
+    Routine Launch(Ref<Character> aim, std::string path, std::string hitPath, float delay);
     Routine HideAfterFall(float delay);
     Routine ResetSlow(float seconds);
     bool SoldierSkill(int row, float& probability, float& unlockStage, int skillId, bool withTarget);

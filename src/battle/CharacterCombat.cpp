@@ -167,7 +167,7 @@ void Character::Attack() {
     if (profession == CharacterProfession::Archer && skill) attackAnimTime = 0.4f;
     if (!skill) {
         if (style.projectile) {
-            StartRoutine(Launch(style.projectile, style.hitEffect, style.launchDelay));
+            StartRoutine(Launch(target, style.projectile, style.hitEffect, style.launchDelay));
         } else {
             target->Hit(GetDamage(), this, Team());
             PlayHitFX(*target);
@@ -177,9 +177,9 @@ void Character::Attack() {
     StartRoutine(EndAttack(attackAnimTime, true));
 }
 
-Routine Character::Launch(std::string path, std::string hitPath, float delay) {
+Routine Character::Launch(Ref<Character> aim, std::string path, std::string hitPath, float delay) {
     co_await Seconds(delay);
-    Character* target = currentTarget.Get();
+    Character* target = aim.Get();
     if (!target || isDeath) co_return;
     PoolObject& shot = GameObjectManager::GetPoolObject(path, FxParent());
     shot.Owner().SetPosition(shootPosition ? shootPosition->Position() : Owner().Position());

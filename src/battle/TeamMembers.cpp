@@ -132,7 +132,7 @@ void TeamManager::Wipe(TeamManager* killer) {
     }
     BattleView* view = BattleView::Current();
     const int left = static_cast<int>(data.allTeam.size());
-    if (data.isGameGuid) {
+    if (data.isGameGuid || TutorialHooks::hasManager()) {
         if (!IsPlayer()) {
             if (killer) killer->ChangeState(EnemyState::PlayerStop);
             Owner().Destroy();
