@@ -7,17 +7,21 @@
 #include "core/ApplicationManager.h"
 #include "data/DataManage.h"
 #include "data/GameData.h"
+#include "data/profile/UserData.h"
 #include "engine/base/Console.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Text.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "match/GameManager.h"
 #include "match/GameView.h"
+#include "match/MatchHooks.h"
 #include "playtest/Autoplay.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/CameraWidgets.h"
 
 #include "match/Apart.h"
 
@@ -103,6 +107,67 @@ TEST_F(MatchFlow, ActivitiesFixTheNeutralKind) {
                 EXPECT_EQ(unit->profession, kind);
             }
         EXPECT_GT(neutrals, 10);
+    }
+}
+
+TEST_F(MatchFlow, OneEquippedSkillSitsInTheMiddleOfTheBar) {
+    UserData::Instance().SetSkillByPos(1, static_cast<int>(SkillType::Skill_ZL));
+    std::vector<SkillType> bound;
+    MatchHooks::initSkillButton.Add(this, [&](Object&, SkillType type, bool) { bound.push_back(type); });
+    Start(2);
+    EXPECT_EQ(bound, std::vector{SkillType::Skill_ZL});
+    const Object& bar = *GameView::Instance->skillObjParent;
+    int shown = 0;
+    for (const Object* button : bar.Children())
+        if (button->IsActiveSelf()) {
+            ++shown;
+            EXPECT_EQ(button->Offset(), Vec3(0));
+        }
+    EXPECT_EQ(shown, 1);
+    MatchHooks::initSkillButton.Remove(this);
+}
+
+TEST_F(MatchFlow, AMatchedGameWithoutNetworkIsLostInEleventhPlace) {
+    GameData::Instance().gameType = GameType::Match;
+    Start(6);
+    Device::SimulateNetwork(false);
+    Run(3);
+    EXPECT_TRUE(GameView::Instance->isLose);
+    EXPECT_EQ(DataManage::Instance().iRanking, 11);
+}
+
+TEST_F(MatchFlow, ALossZoomsInGreyOverEightyFrames) {
+    Start(8);
+    Run(0.5f);
+    GameView::Instance->GameLose(4, true);
+    int frames = 0;
+    for (; !GameManager::Instance->isOpen && frames < 200; ++frames) World::RunFrame(kFrame);
+    EXPECT_NEAR(frames, 81, 1);
+    const ImageEffectGrey& grey = *GameManager::Instance->effectGrey;
+    EXPECT_GT(grey.grayScaleAmount, 0.5f);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(grey.grayScaleAmount, 1);
+}
+
+TEST_F(MatchFlow, AWinZoomsInWithoutGrey) {
+    Start(8);
+    Run(0.5f);
+    GameView::Instance->GameWin();
+    Run(3);
+    EXPECT_TRUE(GameManager::Instance->isOpen);
+    EXPECT_EQ(GameManager::Instance->effectGrey->grayScaleAmount, 0);
+}
+
+TEST_F(MatchFlow, TheRallyHornDropsASoldierNearItsPoint) {
+    Start(9);
+    Run(0.3f);
+    for (int i = 0; i < 20; ++i) {
+        GameManager::Instance->CreateCharacter(Vec3(200, 0, -200));
+        const Object& unit =
+            GameView::Instance->characterParent->Child(GameView::Instance->characterParent->ChildCount() - 1);
+        EXPECT_TRUE(unit.Name().ends_with("_jhhj"));
+        EXPECT_LE(std::abs(unit.Position().x - 200), 2);
+        EXPECT_LE(std::abs(unit.Position().z + 200), 2);
     }
 }
 
