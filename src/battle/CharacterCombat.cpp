@@ -48,6 +48,33 @@ AttackStyle StyleOf(CharacterProfession kind) {
     return {"Attack_WJ", nullptr, nullptr, 0, 0.4f};
 }
 
+/// Where a team's members stand in this frame. Every attacker of a team looks for the nearest of them, so their
+/// positions are read once a frame; agents move them only after the frame step.
+struct MemberSpot {
+    Character* unit;
+    Vec3 position;
+    bool hero;
+};
+
+const std::vector<MemberSpot>& SpotsOf(const TeamManager& team) {
+    struct Cache {
+        int frame = -1;
+        std::vector<MemberSpot> spots;
+    };
+    static std::unordered_map<const TeamManager*, Cache> caches;
+    Cache& cache = caches[&team];
+    const UnitList& members = team.characters;
+    bool current = cache.frame == Time::FrameCount() && cache.spots.size() == members.size();
+    for (std::size_t i = 0; current && i < members.size(); ++i) current = cache.spots[i].unit == members[i].Get();
+    if (!current) {
+        cache.frame = Time::FrameCount();
+        cache.spots.clear();
+        for (const Ref<Character>& unit : members)
+            cache.spots.push_back({unit.Get(), unit->Owner().Position(), unit->IsHero()});
+    }
+    return cache.spots;
+}
+
 Object* FxParent() {
     BattleView* view = BattleView::Current();
     return view ? view->FxParent() : nullptr;
@@ -78,12 +105,14 @@ void Character::FindAttackTarget() {
         if (!members[i] || members[i]->isDeath) members.erase(members.begin() + i);
     isFindHero = members.size() < 2;
     float best = std::numeric_limits<float>::max();
-    for (const Ref<Character>& unit : members) {
-        if (unit->isDeath || (!isFindHero && unit->IsHero())) continue;
-        const float d = SquaredDistance(here, unit->Owner().Position());
+    const std::vector<MemberSpot>& spots = SpotsOf(*target);
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const MemberSpot& spot = spots[i];
+        if (spot.unit->isDeath || (!isFindHero && spot.hero)) continue;
+        const float d = SquaredDistance(here, spot.position);
         if (d < best) {
             best = d;
-            currentTarget = unit;
+            currentTarget = members[i];
         }
     }
 }

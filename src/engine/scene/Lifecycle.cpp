@@ -68,8 +68,13 @@ void Lifecycle::Refresh(Component& component) {
     for (int step = 0; step < Component::kStepCount; ++step) {
         if ((component.m_unusedSteps | component.m_listedSteps) & 1 << step) continue;
         component.m_listedSteps |= 1 << step;
-        s_steps[step].components.emplace_back(&component);
-        s_steps[step].sorted = false;
+        // Appending keeps a sorted list sorted unless the component comes before the last one: pooled projectiles and
+        // effects are enabled all the time, and sorting thousands of steps for each would cost more than they do.
+        StepList& list = s_steps[step];
+        if (!list.components.empty() &&
+            (!list.components.back() || list.components.back()->Type().order > component.Type().order))
+            list.sorted = false;
+        list.components.emplace_back(&component);
     }
     Guarded(component.ClassName(), [&] { component.OnEnable(); });
 }
