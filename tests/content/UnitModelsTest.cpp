@@ -21,7 +21,7 @@ struct UnitModel {
 constexpr UnitModel kUnits[] = {
     {"warrior_1", "warrior/warrior_", "warrior_1", 220, false},
     {"archer_1", "archer/archer_", "archer_1", 220, false},
-    {"knight_1", "knight/knight_", "knight_1", 380, false},
+    {"knight_1", "knight/knight_", "knight_1", 360, false},
     {"mage_1", "mage/mage_", "mage_1", 220, false},
     {"monster_1", "monster/monster_", "monster_1", 440, true},
     {"dianwei_1", "chengyaojin/chengyaojin_", "dianwei_1", 1200, false},
