@@ -3,6 +3,7 @@
 #include "app/SampleCrowd.h"
 #include "app/Settings.h"
 #include "battle/BattleComponents.h"
+#include "skills/SkillManager.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDown.h"
 #include "core/Log.h"
@@ -66,6 +67,7 @@ void InstallGame() {
     ConnectProfileToServices();
     RegisterBattleComponents();
     RegisterLobbyComponents();
+    InstallSkills();
 }
 
 void PrepareGame(const LaunchOptions& options) {

@@ -185,6 +185,8 @@ void Character::OnFrame() {
 
 void Character::OnDisable() {
     isIdle = false;
+    // A fallen unit's skills would stay on the field and go on after it rises again.
+    EndSkills();
 }
 
 void Character::StateUpdate() {

@@ -115,6 +115,8 @@ public:
     void UseSkill(int id);
     void SkillBuffData(int m_Type, float m_Num);
     void UpSkill();
+    /// Ends the running skills and takes back their effects, as when the unit is switched off.
+    void EndSkills();
     bool Skill_BackHurt(Character* attackCharacter, float hitDamage);
     bool Skill_HJ();
     bool Skill_TJ();
@@ -178,7 +180,7 @@ public:
     float vertigoTime = 0;
     std::map<int, std::unique_ptr<CharacterSkill>> skills;
     SkillData m_SkillData;
-    std::vector<std::unique_ptr<SkillInstance>> m_CurSkills;
+    std::vector<std::shared_ptr<SkillInstance>> m_CurSkills;
     int passiveSkillID = 0;
     int skillID = 0;
     float backHurtProbability = 0, backHurtDamage = 0;

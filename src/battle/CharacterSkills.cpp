@@ -5,6 +5,8 @@
 #include "data/tables/Tables.h"
 #include "engine/base/Console.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "match/FlageImage.h"
 
@@ -60,7 +62,7 @@ void Character::UseSkill(int id) {
     if (!m_CurSkills.empty()) return;
     if (const auto slot = skills.find(id); slot != skills.end()) slot->second->startTime = Time::Now();
     m_SkillData.m_Character = this;
-    std::unique_ptr<SkillInstance> instance = SkillSystemHooks::newSkillInstance(id);
+    std::shared_ptr<SkillInstance> instance = SkillSystemHooks::newSkillInstance(id);
     if (!instance) return;
     if (TeamManager* team = Team(); team && team->canvasFlage) team->canvasFlage->ShowSkillZiti(id);
     instance->Begin(Time::Now());
@@ -76,13 +78,24 @@ void Character::SkillBuffData(int m_Type, float m_Num) {
 }
 
 void Character::UpSkill() {
+    if (Device::IsEditor() && Input::WasPressed(Key::P) && m_CurSkills.empty()) {
+        const TeamManager* team = Team();
+        if (team && team->IsPlayer() && team->GetHero() == this) UseSkill(90003);
+    }
+    // One finished instance ends the walk of this frame. An instance is held while it runs, since its step may
+    // switch this unit off and end the others.
     const std::size_t count = m_CurSkills.size();
     for (std::size_t i = 0; i < count && i < m_CurSkills.size(); ++i) {
-        if (m_CurSkills[i]->UpdateTriggers(Time::Now(), m_SkillData)) {
-            m_CurSkills.erase(m_CurSkills.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::shared_ptr<SkillInstance> instance = m_CurSkills[i];
+        if (instance->UpdateTriggers(Time::Now(), m_SkillData)) {
+            std::erase(m_CurSkills, instance);
             break;
         }
     }
+}
+
+void Character::EndSkills() {
+    for (const std::shared_ptr<SkillInstance>& instance : std::exchange(m_CurSkills, {})) instance->Abort();
 }
 
 bool Character::SoldierSkill(int row, float& probability, float& unlockStage, int id, bool withTarget) {
@@ -93,7 +106,7 @@ bool Character::SoldierSkill(int row, float& probability, float& unlockStage, in
     }
     if (static_cast<float>(iStage) < unlockStage) return false;
     if (probability * 1000 < static_cast<float>(Random::Range(0, 1000))) return false;
-    std::unique_ptr<SkillInstance> instance = SkillSystemHooks::newSkillInstance(id);
+    std::shared_ptr<SkillInstance> instance = SkillSystemHooks::newSkillInstance(id);
     if (!instance) return false;
     m_SkillData.m_Character = this;
     m_SkillData.m_TeamManager = Team();
@@ -113,7 +126,7 @@ bool Character::Skill_BackHurt(Character* attackCharacter, float hitDamage) {
     if (static_cast<float>(iStage) < static_cast<float>(stage[ConfigStageType::UnLockSkillStage].Int())) return false;
     if (backHurtProbability * 1000 < static_cast<float>(Random::Range(0, 1000))) return false;
     if (!m_CurSkills.empty()) return false;
-    std::unique_ptr<SkillInstance> instance = SkillSystemHooks::newSkillInstance(90001);
+    std::shared_ptr<SkillInstance> instance = SkillSystemHooks::newSkillInstance(90001);
     if (!instance) return false;
     m_SkillData.m_Character = this;
     m_SkillData.m_AttackCharacter = attackCharacter;

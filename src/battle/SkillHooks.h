@@ -31,12 +31,14 @@ public:
     virtual void Begin(float now) = 0;
     /// Advances it; true once it has finished.
     virtual bool UpdateTriggers(float now, SkillData& data) = 0;
+    /// Ends it before its time, taking back what it placed in the world.
+    virtual void Abort() = 0;
 };
 
 struct SkillSystemHooks {
     /// A new instance of the skill id, or null when the runtime has none.
-    static inline std::function<std::unique_ptr<SkillInstance>(int skillId)> newSkillInstance = [](int) {
-        return std::unique_ptr<SkillInstance>();
+    static inline std::function<std::shared_ptr<SkillInstance>(int skillId)> newSkillInstance = [](int) {
+        return std::shared_ptr<SkillInstance>();
     };
     /// Fires a team skill for a team.
     static inline std::function<void(SkillType, TeamManager&)> useTeamSkill = [](SkillType, TeamManager&) {};
