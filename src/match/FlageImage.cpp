@@ -3,6 +3,7 @@
 #include "core/NumberHelper.h"
 #include "core/persistence/RecordManager.h"
 #include "data/DebugSwitches.h"
+#include "data/tables/Tables.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Gui.h"
@@ -28,6 +29,7 @@ void FlageImage::Describe(Description<FlageImage>& d) {
     d.Optional("nameText", &FlageImage::nameText);
     d.Optional("skillZiti", &FlageImage::skillZiti);
     d.Optional("skillzitiImage", &FlageImage::skillzitiImage);
+    d.Optional("skillzitiText", &FlageImage::skillzitiText);
     d.Optional("talkObj", &FlageImage::talkObj);
     d.Optional("talkText", &FlageImage::talkText);
     d.Optional("teamColor", &FlageImage::teamColor);
@@ -84,6 +86,8 @@ void FlageImage::ShowSkillZiti(int skillID) {
     if (!picture) return;
     if (DebugSwitches::LaJiHuaShow) skillZiti->SetActive(true);
     if (skillzitiImage) skillzitiImage->SetPicture(picture);
+    if (skillzitiText)
+        skillzitiText->SetText(DataHeroSkill::Row("A" + std::to_string(skillID))[HeroSkillType::Name].Text());
     StartRoutine(HideLater(skillZiti, kCaptionSeconds));
 }
 

@@ -42,6 +42,8 @@ public:
     Ref<Text> nameText;
     Ref<Object> skillZiti;
     Ref<Image> skillzitiImage;
+    /// The skill's name over its caption; may be absent.
+    Ref<Text> skillzitiText;
     Ref<Object> talkObj;
     Ref<Text> talkText;
     /// The flag's own picture.

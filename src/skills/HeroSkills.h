@@ -77,7 +77,12 @@ public:
 };
 class Skill_ZhouYu_3 : public SweepSkill<Skill_ZhouYu_3> {
 public:
-    static constexpr SweepShape kShape{180,  "skill_2", 0.8f, "FX/Skill/zhouyu/vfx_zhouyu_dandao_skill02", 0.6f, 0.2f,
+    static constexpr SweepShape kShape{180,
+                                       "skill_2",
+                                       0.8f,
+                                       "FX/Skill/zhouyu/vfx_zhouyu_dandao_skill02",
+                                       0.6f,
+                                       0.2f,
                                        "FX/Skill/zhouyu/vfx_zhouyu_shifa_skill02"};
 };
 

@@ -3,8 +3,8 @@
 #include "battle/BattleView.h"
 #include "battle/Character.h"
 #include "battle/TeamManager.h"
-#include "core/pool/GameObjectManager.h"
 #include "core/RoutineHelper.h"
+#include "core/pool/GameObjectManager.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Description.h"
@@ -129,7 +129,8 @@ SkillTriggerMgr& SkillTriggerMgr::Instance() {
     return *instance;
 }
 
-void SkillTriggerMgr::RegisterTriggerFactory(const std::string& name, std::unique_ptr<BaseSkillTriggerFactory> factory) {
+void SkillTriggerMgr::RegisterTriggerFactory(const std::string& name,
+                                             std::unique_ptr<BaseSkillTriggerFactory> factory) {
     m_Factories.try_emplace(name, std::move(factory));
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The skill runtime. Every skill of a match, whether a hero's, a soldier's or a team's, is a `SkillInstance`: a skill id
-// and an ordered list of triggers, each of a registered kind built by name from a table row. Instances are built once
-// per match into pools keyed by skill id; a caster takes one, begins it and ticks it once a frame until every trigger
-// has completed, and the finished instance goes back to its pool.
+// The skill runtime. Every skill of a match, whether a hero's, a soldier's or a team's, is a `SkillInstance`: a skill
+// id and an ordered list of triggers, each of a registered kind built by name from a table row. Instances are built
+// once per match into pools keyed by skill id; a caster takes one, begins it and ticks it once a frame until every
+// trigger has completed, and the finished instance goes back to its pool.
 //
 // A trigger that acts on an area places a pooled effect object and puts a `SkillPhysicsTrigger` on it, which sorts the
 // units entering the effect's volume into the caster's side and the others.

@@ -81,8 +81,7 @@ void SkillManager::EditorKeys() {
     if (player && Input::WasPressed(Key::E)) UseSkill(SkillType::Skill_WJQF, *player);
     BattleView* view = BattleView::Current();
     if (view && Input::WasPressed(Key::J)) view->GameWin();
-    if (view && Input::WasPressed(Key::K))
-        view->GameLose(static_cast<int>(GameData::Instance().allTeam.size()), true);
+    if (view && Input::WasPressed(Key::K)) view->GameLose(static_cast<int>(GameData::Instance().allTeam.size()), true);
 }
 
 // The player's team-skill buttons.
@@ -158,9 +157,9 @@ Character* SlotOwner(const CharacterSkill& slot) {
 void TeamSkill::InitTeamSkill(const CharacterSkill& slot) {
     skill = &slot;
     m_owner = SlotOwner(slot);
-    ShowPicture(skillIcon.Get(), "Skill/SkillIcon/" + DataHeroSkill::Row("A" + std::to_string(slot.skillID))
-                                                          [HeroSkillType::LightImg]
-                                                              .Text());
+    ShowPicture(skillIcon.Get(),
+                "Skill/SkillIcon/" +
+                    DataHeroSkill::Row("A" + std::to_string(slot.skillID))[HeroSkillType::LightImg].Text());
 }
 
 void TeamSkill::OnFrame() {

@@ -55,7 +55,7 @@ Case TeamCase(const char* name, SkillType type, float look, float end, std::func
 
 /// A skill of the hero that owns it.
 Case HeroCase(const char* name, int skillID, float look, float end, std::function<void(Cast&)> effect) {
-    return {name, [skillID](Cast& f) { f.own.heroCharacter->UseSkill(skillID); }, look, end, std::move(effect),
+    return {name,          [skillID](Cast& f) { f.own.heroCharacter->UseSkill(skillID); }, look, end, std::move(effect),
             skillID / 1000};
 }
 
