@@ -3,7 +3,6 @@
 #include "app/SampleCrowd.h"
 #include "app/Settings.h"
 #include "battle/BattleComponents.h"
-#include "skills/SkillManager.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDown.h"
 #include "core/Log.h"
@@ -22,6 +21,7 @@
 #include "match/MatchComponents.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
+#include "skills/SkillManager.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
 

@@ -34,6 +34,12 @@ std::string Seconds(float left) {
     return fmt::format("{0:.1f}", left);
 }
 
+/// A hero skill's overlay: hidden once nothing is left, else over the icon with the seconds left.
+void ShowCooldown(float left, Object* overlay, Text* text) {
+    SetActive(overlay, left > 0);
+    if (left > 0 && text) text->SetText(Seconds(left));
+}
+
 } // namespace
 
 // The team-skill runner.
@@ -165,14 +171,7 @@ void TeamSkill::InitTeamSkill(const CharacterSkill& slot) {
 void TeamSkill::OnFrame() {
     // The slot lives in its hero; once the hero is gone there is nothing to show.
     if (skill && (!m_owner || m_owner->GetHeroSkill() != skill)) skill = nullptr;
-    if (!skill) return;
-    const float left = skill->GetCD();
-    if (left <= 0) {
-        SetActive(cdObj.Get(), false);
-        return;
-    }
-    SetActive(cdObj.Get(), true);
-    if (cdText) cdText->SetText(Seconds(left));
+    if (skill) ShowCooldown(skill->GetCD(), cdObj.Get(), cdText.Get());
 }
 
 // The player's hero-skill button.
@@ -195,14 +194,7 @@ void HeroSkillBtn::InitSkill(Character& unit, const CharacterSkill& slot) {
 
 void HeroSkillBtn::OnFrame() {
     if (skill && (!hero || hero->GetHeroSkill() != skill)) skill = nullptr;
-    if (!skill) return;
-    const float left = skill->GetCD();
-    if (left <= 0) {
-        SetActive(cdObj.Get(), false);
-        return;
-    }
-    SetActive(cdObj.Get(), true);
-    if (cdText) cdText->SetText(Seconds(left));
+    if (skill) ShowCooldown(skill->GetCD(), cdObj.Get(), cdText.Get());
 }
 
 void HeroSkillBtn::UseSkill() {
@@ -225,12 +217,16 @@ void SkillEventMgr::RegisterEvents() {
 
 // Wiring.
 
-void InstallSkills() {
+void RegisterSkillComponents() {
     RegisterComponent<SkillCore::SkillPhysicsTrigger>("SkillPhysicsTrigger");
     RegisterComponent<SkillManager>("SkillManager");
     RegisterComponent<SkillBtn>("SkillBtn");
     RegisterComponent<TeamSkill>("TeamSkill");
     RegisterComponent<HeroSkillBtn>("HeroSkillBtn");
+}
+
+void InstallSkills() {
+    RegisterSkillComponents();
 
     SkillSystemHooks::newSkillInstance = [](int skillId) -> std::shared_ptr<SkillInstance> {
         return SkillSystem::Instance().NewSkillInstance(skillId);

@@ -109,6 +109,8 @@ public:
     void RegisterEvents();
 };
 
+/// Makes the skill buttons and widgets known to markup.
+void RegisterSkillComponents();
 /// Registers the skill components and connects the skill runtime to the units, the teams and the match.
 void InstallSkills();
 

@@ -19,6 +19,7 @@
 #include "match/GameView.h"
 #include "match/MatEffects.h"
 #include "match/MatchComponents.h"
+#include "skills/SkillManager.h"
 #include "ui/UiComponents.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ private:
         RegisterCoreComponents();
         RegisterUiComponents();
         RegisterMatchComponents();
+        RegisterSkillComponents();
         ApplicationManager::Init();
         Scenes::LoadNow("Match/Stage");
         World::RunFrame(kFrame);
