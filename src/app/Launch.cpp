@@ -11,6 +11,7 @@
 #include "data/profile/UserData.h"
 #include "data/tables/TableChecks.h"
 #include "data/tables/Tables.h"
+#include "economy/EconomyComponents.h"
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
@@ -31,8 +32,8 @@ namespace {
 constexpr const char* kFirstScene = "MainScene";
 
 /// In the order they run.
-constexpr std::array kStartUpHooks{&ApplicationManager::Init, &UIManager::Init, &AudioPlayManager::Init, &InitServices,
-                                   &StartLobby};
+constexpr std::array kStartUpHooks{
+    &ApplicationManager::Init, &UIManager::Init, &AudioPlayManager::Init, &InitServices, &StartLobby, &StartEconomy};
 
 void ConnectCoreToData() {
     CountDown::SetClock([] { return UserData::Instance().GetTimeStamp(); });
@@ -68,6 +69,7 @@ void InstallGame() {
     RegisterBattleComponents();
     RegisterLobbyComponents();
     InstallSkills();
+    RegisterEconomyComponents();
 }
 
 void PrepareGame(const LaunchOptions& options) {

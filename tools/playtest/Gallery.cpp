@@ -45,6 +45,7 @@ std::map<std::string, std::function<void(UIWindowBase&)>>& Samples() {
 }
 
 void AddOwnSamples() {
+    AddEconomySamples();
     AddGallerySample("TipWindow",
                      [](UIWindowBase& window) { window.Owner().Require<TipWindow>().InitTip("体力不足，请稍后再来"); });
 }

@@ -16,4 +16,7 @@ void WriteGallery(const std::string& folder);
 /// need none. The gallery's own samples are registered by `WriteGallery`.
 void AddGallerySample(const std::string& windowClass, std::function<void(UIWindowBase&)> fill);
 
+/// The samples of the chests, shop and daily windows.
+void AddEconomySamples();
+
 } // namespace game::playtest

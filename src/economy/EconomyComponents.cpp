@@ -1,0 +1,42 @@
+#include "economy/EconomyComponents.h"
+
+#include "economy/RewardManager.h"
+#include "economy/RewardWindows.h"
+#include "economy/Shop.h"
+#include "economy/TreasureChestWindow.h"
+#include "engine/scene/Description.h"
+#include "services/ADManager.h"
+
+namespace game {
+namespace {
+
+void ConnectWindowPayouts() {
+    for (const auto& [type, kind] :
+         {std::pair{ADType::ADChest1Replay, ChestTyep::Chest1}, {ADType::ADChest2Replay, ChestTyep::Chest2}})
+        AdvertPayouts::Connect(type, [kind] {
+            if (TreasureChestWindow* window = TreasureChestWindow::Instance()) window->ChestReplay(kind);
+        });
+}
+
+} // namespace
+
+void RegisterEconomyComponents() {
+    RegisterComponent<RewardManager>("RewardManager");
+    RegisterComponent<RewardWindow>("RewardWindow");
+    RegisterComponent<AddLifeWindow>("AddLifeWindow");
+    RegisterComponent<OfflineRewardWindow>("OfflineRewardWindow");
+    RegisterComponent<TreasureChestWindow>("TreasureChestWindow");
+    RegisterComponent<TreasuretChesCard>("TreasuretChesCard");
+    RegisterComponent<Shop>("Shop");
+    RegisterComponent<ShopChestItem>("ShopChestItem");
+    RegisterComponent<ShopChest3Item>("ShopChest3Item");
+    RegisterComponent<ShopGoldItem>("ShopGoldItem");
+    RewardManager::ConnectPayouts();
+    ConnectWindowPayouts();
+}
+
+void StartEconomy() {
+    RewardManager::Init();
+}
+
+} // namespace game

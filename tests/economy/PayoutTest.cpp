@@ -1,0 +1,136 @@
+// The advert payouts and the windows they open, in the showroom scene.
+
+#include "app/Launch.h"
+#include "core/ApplicationManager.h"
+#include "core/persistence/RecordManager.h"
+#include "data/GameData.h"
+#include "data/profile/UserData.h"
+#include "economy/EconomyRules.h"
+#include "economy/RewardManager.h"
+#include "economy/RewardWindows.h"
+#include "economy/TreasureChestWindow.h"
+#include "engine/base/Console.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "services/ADManager.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+class Payouts : public testing::Test {
+public:
+    Payouts() {
+        InstallGame();
+        ApplicationManager::Init();
+        UIManager::Init();
+        Scenes::LoadNow("Showroom");
+        GameData::Instance().initGameTime = true;
+        RewardManager::Init();
+        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
+    }
+    ~Payouts() override {
+        Console::ExceptionCaught().Remove(this);
+        World::Clear();
+    }
+    static void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
+    }
+    static void PayAdvert(ADType type) { AdvertPayouts::handlers[static_cast<int>(type)](); }
+    static int UsesToday(const std::string& item) { return RecordManager::GetIntRecord("Chest", TodayKey(item), 0); }
+    static bool IsOpen(const std::string& window) { return UIManager::GetUI(window) != nullptr; }
+
+    std::vector<std::string> caught;
+};
+
+TEST_F(Payouts, OnlyTheAdvertEndsThePendingShopItem) {
+    GameData& data = GameData::Instance();
+    data.ADChestName = "EarnDiamond_Debris";
+    RewardManager::Get().Chest1Reward();
+    EXPECT_EQ(UsesToday("EarnDiamond_Debris"), 0);
+    EXPECT_EQ(data.ADChestName, "EarnDiamond_Debris");
+
+    const auto shards = [] {
+        int total = 0;
+        for (int hero = 5; hero <= 9; ++hero)
+            total += UserData::Instance().GetHeroDebris(static_cast<CharacterProfession>(hero));
+        return total;
+    };
+    const int before = shards();
+    PayAdvert(ADType::ADDebris);
+    EXPECT_EQ(UsesToday("EarnDiamond_Debris"), 1);
+    EXPECT_EQ(shards(), before + 2);
+    EXPECT_TRUE(data.ADChestName.empty());
+
+    // The lobby's mystery-chest button leaves no name, but its advert is that chest's.
+    PayAdvert(ADType::ADChest3);
+    EXPECT_EQ(UsesToday("EarnDiamond_Chest3"), 1);
+    Run(0.2f);
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Payouts, SigninPaysOnceADayAndTheAdvertTwice) {
+    GameData& data = GameData::Instance();
+    data.m_Signintype = 1;
+    data.m_SigninNum = 30;
+    const int before = UserData::Instance().GetDiamond();
+    PayAdvert(ADType::ADSigninDay);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), before + 60);
+    // A late advert or a second tap on the same day.
+    RewardManager::Get().ADSigninDay(1);
+    PayAdvert(ADType::ADSigninDay);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), before + 60);
+    EXPECT_EQ(RecordManager::GetIntRecord("SigninDdy", "Day", 0), 1);
+    EXPECT_TRUE(UserData::Instance().GetTodySignin());
+}
+
+TEST_F(Payouts, ARewardOnTopOfAClosingRewardIsShownAndPaid) {
+    const int before = UserData::Instance().GetDiamond();
+    RewardWindow::Open().InitReward(1, 0, 30, OutputWay::Default);
+    Run(0.1f);
+    RewardWindow* first = UIManager::GetUI<RewardWindow>();
+    ASSERT_NE(first, nullptr);
+    first->OnClickReward();
+    RewardWindow& second = RewardWindow::Open();
+    EXPECT_EQ(&second, first);
+    second.InitReward(1, 0, 20, OutputWay::Default);
+    Run(1);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), before + 50);
+    EXPECT_TRUE(IsOpen("RewardWindow"));
+    second.OnClickReward();
+    Run(1);
+    EXPECT_FALSE(IsOpen("RewardWindow"));
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Payouts, AChestThatIsEndingTakesNoReplay) {
+    UserData::Instance().SetDiamond(500);
+    UIManager::OpenTreasureChest(ChestTyep::Chest3);
+    Run(5);
+    TreasureChestWindow* window = TreasureChestWindow::Instance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->playEnd);
+    EXPECT_EQ(RecordManager::GetIntRecord("daytast", "kaixiangzi", 0), 1);
+    window->OnClickCloseChest();
+    window->OnClickBuyChest();
+    window->OnClickCloseChest();
+    Run(1.5f);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), 500);
+    EXPECT_FALSE(IsOpen("TreasureChestWindow"));
+
+    // A replay bought at the end opens the chest again and counts another opening.
+    UIManager::OpenTreasureChest(ChestTyep::Chest3);
+    Run(5);
+    window->OnClickBuyChest();
+    Run(1);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), 300);
+    EXPECT_EQ(RecordManager::GetIntRecord("daytast", "kaixiangzi", 0), 3);
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+} // namespace
+} // namespace game
