@@ -143,6 +143,8 @@ TEST_F(LobbyFlow, TheResultPaysOnceWhateverWayThePlayerLeaves) {
 TEST_F(LobbyFlow, TheChestSpeedUpFetchesItsCountdownByName) {
     EnterLobby();
     LevelSceneBtn& buttons = *LevelSceneBtn::Instance();
+    // The shop's mystery chest has cached its own countdown of that name.
+    CountDownTimerManager::Instance().ClearAllCountDown();
     CountDownTimerManager::Instance().AddCountDownTimer(buttons.chestName, 3 * 3600);
     buttons.countdowntimer = nullptr;
     buttons.ADChest3SpeedCallback();
