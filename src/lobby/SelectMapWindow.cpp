@@ -54,6 +54,7 @@ void SelectMapItem::UpLock(int index) {
     lockObj->SetActive(true);
     stageText->Owner().SetActive(true);
     if (index >= 1 && index <= 3) {
+        bgImg->LoadPicture(fmt::format("Map/map_{}?grey", index));
         bgImg->color = {0.5f, 0.5f, 0.5f, 1};
         stageText->SetText(kMaps[static_cast<std::size_t>(index)].locked);
     } else {
