@@ -1,8 +1,7 @@
 #include "economy/DayTaskManager.h"
 
 #include "core/persistence/RecordManager.h"
-#include "engine/base/Console.h"
-#include "ui/UIManager.h"
+#include "lobby/LobbyHooks.h"
 
 #include <fmt/format.h>
 
@@ -74,11 +73,7 @@ void DayTaskManager::CheckTaskProgress() {
 
 void DayTaskManager::ShowTaskProgress() {
     // The tips window comes with the daily-task window; until it exists the queue just waits.
-    try {
-        UIManager::OpenUIWindow("DayTaskTipsWindow");
-    } catch (const std::exception& error) {
-        Console::Warning(fmt::format("DayTaskManager: no tips window yet ({})", error.what()));
-    }
+    OpenWindowByName("DayTaskTipsWindow");
 }
 
 void DayTaskManager::SetTaskState() {

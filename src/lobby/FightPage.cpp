@@ -214,7 +214,10 @@ void Main::PlayMatchGame() {
 
 void Main::OnClickBattle() {
     const int unlock = DataGameData::Get(GameDataType::PKLevel).Int();
-    if (UserData::Instance().GetLevel() >= unlock) return OpenWindowByName("BattleWindow");
+    if (UserData::Instance().GetLevel() >= unlock) {
+        OpenWindowByName("BattleWindow");
+        return;
+    }
     UIManager::OpenTip(TierName(unlock) + "解锁");
 }
 

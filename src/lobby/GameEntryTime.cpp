@@ -100,7 +100,7 @@ Routine GameEntry::GetTime(bool isrecover) {
     try {
         const std::string& scene = ApplicationManager::SceneName;
         if (scene == ApplicationManager::LevelScene && data.OfflineTime > kOfflinePayDue)
-            UIManager::OpenUIWindow("OfflineRewardWindow");
+            OpenWindowByName("OfflineRewardWindow");
         if (scene == ApplicationManager::GameScene && (latest > kMatchAbandoned || !Device::IsNetworkReachable()))
             if (GameView::Instance) GameView::Instance->GameLose(static_cast<int>(data.allTeam.size()), false);
     } catch (const std::exception& error) {

@@ -40,11 +40,7 @@ int GameDataInt(GameDataType column) {
 
 /// Opens a window of a later feature and, where it exists, lets it fill itself.
 void OpenAndInit(const std::string& name, const std::function<void(UIWindowBase&)>& init = {}) {
-    try {
-        if (UIWindowBase* window = UIManager::OpenUIWindow(name); window && init) init(*window);
-    } catch (const std::exception& error) {
-        Console::Warning(fmt::format("LevelScene: {} cannot open yet ({})", name, error.what()));
-    }
+    if (UIWindowBase* window = OpenWindowByName(name); window && init) init(*window);
 }
 
 } // namespace

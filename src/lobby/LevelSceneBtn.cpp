@@ -9,6 +9,8 @@
 #include "data/SoldierMgr.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Object.h"
 #include "lobby/GameEntry.h"
@@ -16,6 +18,7 @@
 #include "lobby/LobbyHooks.h"
 #include "services/ADManager.h"
 #include "ui/UITools.h"
+#include "ui/UIWindowBase.h"
 
 #include <fmt/format.h>
 
@@ -152,6 +155,13 @@ void LevelSceneBtn::OnFrame() {
         Show(*boxBtn1, true);
         boxBtn1Text->SetText(countdowntimer->GetCurrentTimeHMS());
         Show(*boxBtn2, false);
+    }
+    // Shortcuts for trying two result windows in the editor.
+    if (Device::IsEditor()) {
+        if (Input::WasPressed(Key::Q))
+            if (UIWindowBase* window = OpenWindowByName("ActivityWinWindow"))
+                CallHandler(window->Owner(), "InitWindow", "1");
+        if (Input::WasPressed(Key::W)) OpenWindowByName("BattleLoseWindow");
     }
     InitRewardTip();
 }

@@ -19,11 +19,12 @@ bool CallHandler(Object& object, const std::string& handler, const std::string& 
     return false;
 }
 
-void OpenWindowByName(const std::string& name) {
+UIWindowBase* OpenWindowByName(const std::string& name) {
     try {
-        UIManager::OpenUIWindow(name);
+        return UIManager::OpenUIWindow(name);
     } catch (const std::exception& error) {
         Console::Warning(fmt::format("{} cannot open yet ({})", name, error.what()));
+        return nullptr;
     }
 }
 

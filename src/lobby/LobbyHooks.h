@@ -16,6 +16,8 @@ class Object;
 
 namespace game {
 
+class UIWindowBase;
+
 /// Hosts and words from the settings file. Empty means "not set": nothing is requested.
 struct LobbySettings {
     /// Host (and optional port) of the time service; empty for the stand-in that answers from the device clock.
@@ -40,7 +42,8 @@ struct TimeStandIn {
 /// Calls a handler that a component of the object declares, with its argument as text; false when none does.
 bool CallHandler(engine::Object& object, const std::string& handler, const std::string& argument = {});
 
-/// Opens a window by class name. A window that a later feature brings may not exist yet: then it is only logged.
-void OpenWindowByName(const std::string& name);
+/// Opens a window by class name. A window that a later feature brings may not exist yet: then it is only logged, and
+/// the result is null, as it is when the window is already on top.
+UIWindowBase* OpenWindowByName(const std::string& name);
 
 } // namespace game

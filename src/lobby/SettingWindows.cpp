@@ -174,7 +174,10 @@ void SettingWindow::OnClickCopyQQ() {
     AndroidManager::Get().CopyQQ();
 }
 void SettingWindow::OnClickDuihuan() {
-    if (RecordManager::GetBoolRecord("General", "UnLock", false)) return OpenWindowByName("DuihuanWindow");
+    if (RecordManager::GetBoolRecord("General", "UnLock", false)) {
+        OpenWindowByName("DuihuanWindow");
+        return;
+    }
     UIManager::OpenTip("解锁武将功能后才可以使用");
 }
 void SettingWindow::OnClickYinsi() {
