@@ -48,33 +48,6 @@ AttackStyle StyleOf(CharacterProfession kind) {
     return {"Attack_WJ", nullptr, nullptr, 0, 0.4f};
 }
 
-/// Where a team's members stand in this frame. Every attacker of a team looks for the nearest of them, so their
-/// positions are read once a frame; agents move them only after the frame step.
-struct MemberSpot {
-    Character* unit;
-    Vec3 position;
-    bool hero;
-};
-
-const std::vector<MemberSpot>& SpotsOf(const TeamManager& team) {
-    struct Cache {
-        int frame = -1;
-        std::vector<MemberSpot> spots;
-    };
-    static std::unordered_map<const TeamManager*, Cache> caches;
-    Cache& cache = caches[&team];
-    const UnitList& members = team.characters;
-    bool current = cache.frame == Time::FrameCount() && cache.spots.size() == members.size();
-    for (std::size_t i = 0; current && i < members.size(); ++i) current = cache.spots[i].unit == members[i].Get();
-    if (!current) {
-        cache.frame = Time::FrameCount();
-        cache.spots.clear();
-        for (const Ref<Character>& unit : members)
-            cache.spots.push_back({unit.Get(), unit->Owner().Position(), unit->IsHero()});
-    }
-    return cache.spots;
-}
-
 Object* FxParent() {
     BattleView* view = BattleView::Current();
     return view ? view->FxParent() : nullptr;
@@ -101,18 +74,19 @@ void Character::FindAttackTarget() {
         return;
     }
     UnitList& members = target->characters;
+    const std::size_t before = members.size();
     for (int i = static_cast<int>(members.size()) - 1; i >= 0; --i)
         if (!members[i] || members[i]->isDeath) members.erase(members.begin() + i);
+    if (members.size() != before) target->MembersChanged();
     isFindHero = members.size() < 2;
     float best = std::numeric_limits<float>::max();
-    const std::vector<MemberSpot>& spots = SpotsOf(*target);
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        const MemberSpot& spot = spots[i];
-        if (spot.unit->isDeath || (!isFindHero && spot.hero)) continue;
-        const float d = SquaredDistance(here, spot.position);
+    // The places are remade whenever a member falls, so all of them stand.
+    for (const TeamManager::MemberPlace& place : target->MemberPlaces()) {
+        if (!isFindHero && place.isHero) continue;
+        const float d = SquaredDistance(here, place.position);
         if (d < best) {
             best = d;
-            currentTarget = members[i];
+            currentTarget = place.unit;
         }
     }
 }

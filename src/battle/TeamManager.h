@@ -98,6 +98,18 @@ public:
     void RemoveController(TeamManager* team);
     void Talk(const std::string& talk);
 
+    /// A member and where it stood at the start of this frame's first look.
+    struct MemberPlace {
+        Character* unit;
+        Vec3 position;
+        bool isHero;
+    };
+    /// The members with their positions, measured once a frame and again whenever the members change: the units
+    /// that attack this team look here for the nearest.
+    const std::vector<MemberPlace>& MemberPlaces();
+    /// Tells the team that its member list was changed from outside.
+    void MembersChanged() { ++m_membersVersion; }
+
     // Formation.
     void InitTeamPoint();
     void InitCharacterList();
@@ -236,6 +248,10 @@ private:
     FollowPoint PointAt(const std::vector<std::vector<Vec3>>& grid, int row, int column) const;
 
     std::string m_tag;
+    std::vector<MemberPlace> m_places;
+    int m_placesFrame = -1;
+    int m_placesVersion = -1;
+    int m_membersVersion = 0;
     /// Its last member has fallen: it kills nothing and captures nothing from now on.
     bool m_wipedOut = false;
     /// Set while a capture adds many members, which are laid out once at its end.

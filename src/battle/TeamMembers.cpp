@@ -59,6 +59,7 @@ void TeamManager::AddCharacter(Character* character, bool changeLevel, bool show
     unit.SetTag(Tag());
     character->teamManager = this;
     characters.push_back(character);
+    MembersChanged();
     if (IsPlayer() && !character->IsHero()) ++s_pendingRecruits;
     if (changeLevel) {
         const int unitLevel = IsPlayer() ? UserData::Instance().GetSoldierLevel(character->profession, true) : level;
@@ -77,7 +78,18 @@ void TeamManager::AddCharacter(Character* character, bool changeLevel, bool show
 
 void TeamManager::RemoveCharacter(Character* character) {
     std::erase(attackCharacters, Ref(character));
-    std::erase(characters, Ref(character));
+    if (std::erase(characters, Ref(character)) > 0) MembersChanged();
+}
+
+const std::vector<TeamManager::MemberPlace>& TeamManager::MemberPlaces() {
+    if (m_placesFrame == Time::FrameCount() && m_placesVersion == m_membersVersion) return m_places;
+    m_placesFrame = Time::FrameCount();
+    m_placesVersion = m_membersVersion;
+    m_places.clear();
+    for (const Ref<Character>& unit : characters)
+        if (Character* member = unit.Get(); member && !member->isDeath)
+            m_places.push_back({member, member->Owner().Position(), member->IsHero()});
+    return m_places;
 }
 
 void TeamManager::RemoveController(TeamManager* team) {
@@ -92,7 +104,7 @@ void TeamManager::RemoveCharacter(Character* character, TeamManager* _teamManage
     BattleView* view = BattleView::Current();
     if (view && view->GameOverObj()) view->SetGameOverObj(&character->Owner());
     killTeamName = GetTeamName();
-    std::erase(characters, Ref(character));
+    if (std::erase(characters, Ref(character)) > 0) MembersChanged();
     if (_teamManager) _teamManager->gold += _teamManager->soldier_glod;
     if (character->IsHero()) {
         if (auto* pooled = character->Owner().Get<PoolObject>()) GameObjectManager::DestroyPoolObject(*pooled, 1.5f);
