@@ -105,3 +105,44 @@ TEST_F(Combat, MembersCloseInOnTheNearestSoldierOfTheTargetAndStrike) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Combat, TheBoxEdgeHurtsOncePerSecondOutsideAndNotOnIt) {
+    TeamManager& team = MakeTeam(2, Vec3(0));
+    Character& unit = AddSoldier(team);
+    const float full = unit.maxLife;
+    Play(0.5f);
+    unit.Owner().SetPosition(Vec3(50, 0, 0));
+    unit.characterOutTime = Time::Now();
+    unit.m_Agent->SetEnabled(false);
+    Play(1.5f);
+    EXPECT_EQ(unit.life, full) << "on the edge is inside";
+    unit.Owner().SetPosition(Vec3(50.5f, 0, 0));
+    Play(0.9f);
+    EXPECT_EQ(unit.life, full);
+    Play(0.2f);
+    EXPECT_FLOAT_EQ(unit.life, 0.9f * full);
+    Play(1.1f);
+    EXPECT_FLOAT_EQ(unit.life, 0.8f * full);
+}
+
+TEST_F(Combat, AStunnedUnitWaitsEvenToHeal) {
+    TeamManager& team = MakeTeam(2, Vec3(0));
+    Character& unit = *team.heroCharacter;
+    unit.Hit(unit.maxLife / 2, nullptr, nullptr);
+    const float wounded = unit.life;
+    unit.SetVertigoTime(2);
+    EXPECT_TRUE(unit.xuanyunFXObj->IsActiveSelf());
+    Play(1.9f);
+    EXPECT_EQ(unit.life, wounded);
+    Play(0.2f);
+    EXPECT_FALSE(unit.isVertigo);
+    EXPECT_FALSE(unit.xuanyunFXObj->IsActiveSelf());
+    Play(1.2f);
+    EXPECT_GT(unit.life, wounded) << "a hero regains 2% a second";
+}
+
+} // namespace
+} // namespace game

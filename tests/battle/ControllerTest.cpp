@@ -99,3 +99,32 @@ TEST_F(Controllers, TheCameraEasesTowardsASizeSetByTheTeam) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Controllers, ACourageousRowAttacksAsOftenAsItsChancesSay) {
+    auto& self = static_cast<AIManager&>(MakeTeam(2, Vec3(0)));
+    TeamManager& weak = MakeTeam(3, Vec3(6, 0, 0));
+    Grow(self, 3);
+    Play(0.2f);
+    // The defaults: three members, more than twice the other's capacity: 800 less the 600 of a small team.
+    self.isAttack1 = 500, self.isAttack2 = 100, self.fc1_1 = 2, self.fc1_2 = 800, self.soldierNum_1 = 4;
+    self.soldierP_1 = 600;
+    for (auto& unit : self.characters) unit->damage *= 3;
+    ASSERT_GT(self.GetFightingCapacity(), 2 * weak.GetFightingCapacity());
+    int attacks = 0;
+    for (int i = 0; i < 2000; ++i) {
+        self.teamState = EnemyState::Patrol;
+        self.AIMinTeamManger = {&weak};
+        self.AIMaxTeamManger.clear();
+        self.byAttackTarget = nullptr;
+        self.巡逻或招募状态警戒圈内有敌人();
+        attacks += self.teamState == EnemyState::Attack;
+        self.ChangeState(EnemyState::Patrol);
+    }
+    EXPECT_NEAR(attacks / 2000.f, 0.2f, 0.03f);
+}
+
+} // namespace
+} // namespace game
