@@ -20,6 +20,7 @@
 #include "lobby/LobbyComponents.h"
 #include "lobby/LobbyHooks.h"
 #include "match/MatchComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
 #include "skills/SkillManager.h"
@@ -70,6 +71,7 @@ void InstallGame() {
     RegisterLobbyComponents();
     InstallSkills();
     RegisterEconomyComponents();
+    RegisterProgressionComponents();
 }
 
 void PrepareGame(const LaunchOptions& options) {

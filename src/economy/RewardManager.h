@@ -6,6 +6,7 @@
 
 #include "core/Game.h"
 #include "core/Singleton.h"
+#include "data/Enums.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -37,7 +38,18 @@ public:
     void ADRewardEnd(const std::string& chestName);
     void ADSoliderFreeGold();
 
-    // Breakthrough skips live beside the soldier and hero gates.
+    // Breakthrough skips, beside the soldier and hero gates.
+    void UnLockSoldier1() { SoldierCountDown(CharacterProfession::Warrior); }
+    void UnLockSoldier2() { SoldierCountDown(CharacterProfession::Archer); }
+    void UnLockSoldier3() { SoldierCountDown(CharacterProfession::Knight); }
+    void UnLockSoldier4() { SoldierCountDown(CharacterProfession::Mage); }
+    void UnLockSoldier5() { SoldierCountDown(CharacterProfession::Giant); }
+    /// Skips the gate of the hero chosen for battle.
+    void UnLockHero();
+    /// Ends the kind's gate, shows the breakthrough and reports it.
+    void SoldierCountDown(CharacterProfession kind);
+    /// Lets the advert service pay the breakthrough skips.
+    static void ConnectGatePayouts();
 
 private:
     /// The pending item of an advert of this kind; the mystery chest's lobby button leaves none, but is that chest.

@@ -1,0 +1,83 @@
+#pragma once
+
+// The heroes' windows: the star-up comparison, the unlock celebration, and the older hero chooser that nothing opens.
+
+#include "data/Enums.h"
+#include "engine/gui/Gui.h"
+#include "progression/SoldierWindows.h"
+
+namespace game {
+
+class HeroScrollView;
+class HeroSkillInfo;
+class HeroSkillItem;
+class SelcetHeroItem;
+
+class UpStarWindow : public BeforeAfterWindow {
+public:
+    static void Describe(Description<UpStarWindow>& description);
+    void InitWindow(CharacterProfession profession);
+    static std::string GetHeroNameStage(int stage);
+    static std::string GetNameStage(int stage);
+
+    Ref<Image> starbg1_1, starbg2_1, starbg3_1, star1_1, star2_1, star3_1;
+    Ref<Image> starbg1_2, starbg2_2, starbg3_2, star1_2, star2_2, star3_2;
+
+private:
+    void InitHero(CharacterProfession hero);
+    void InitSoldier(CharacterProfession kind);
+    void ShowStars(int stars, const std::array<Ref<Image>, 3>& frames, const std::array<Ref<Image>, 3>& shown);
+};
+
+class UnLockHeroWindow : public UIWindowBase {
+public:
+    static void Describe(Description<UnLockHeroWindow>& description);
+    void InitHero(CharacterProfession hero);
+    void OnClikCloseAnim();
+
+    Ref<Image> heroIcon;
+    /// What the unlock animation moves: it grows in with "jiesuo" and fades with "xiaoshi".
+    Ref<Box> fxAnim;
+
+private:
+    Routine CloseLater();
+};
+
+class HeroWindow : public UIWindowBase {
+public:
+    static void Describe(Description<HeroWindow>& description);
+    static HeroWindow* Instance() { return s_instance.Get(); }
+
+    void Init(double attack, double life);
+    void Refresh(CharacterProfession hero);
+    void SelectHero(int nowPage);
+    void UpHeros();
+    void SkillUpdate();
+    void ChooseBtnClick();
+    void SummonBtnClick();
+    void OnClickGuidTip();
+    void OnCloseHeroWindow();
+
+    Ref<Text> nameTxt, attackTxt, lifeTxt;
+    Ref<Image> heroIcon;
+    Ref<Object> chooseBtn, chooseTxt, debris, summonBtn;
+    Ref<Text> debrisTxt, debrisName;
+    Ref<Image> debrisIcon;
+    std::string selectHeroItem = "UI/LevelScene/HeroTab";
+    Ref<Object> SelectHeroParent;
+    Ref<Object> mask, guideMask, guidMak2, closeBntMak;
+    Ref<HeroSkillInfo> heroSkillInfo;
+    Ref<HeroSkillItem> heroSkillItem_10, heroSkillItem_20, heroSkillItem_30;
+    std::vector<Ref<SelcetHeroItem>> selectHeroList;
+    CharacterProfession nowSelcetHero = CharacterProfession::DW;
+    double startTime = 0;
+    int itemNum = 5;
+
+protected:
+    void OnAlive() override;
+
+private:
+    static inline Ref<HeroWindow> s_instance;
+};
+
+} // namespace game
