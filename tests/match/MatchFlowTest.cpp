@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "match/CameraMovement.h"
 #include "match/GameManager.h"
 #include "match/GameView.h"
 #include "match/MatchHooks.h"
@@ -84,6 +85,10 @@ TEST_F(MatchFlow, EndsAtTimeOutWithAPlaceAndOpensNothingTwice) {
     const GameView& view = *GameView::Instance;
     EXPECT_TRUE(view.isGameWin || view.isLose);
     EXPECT_EQ(view.timeText->GetText(), "0");
+    // The closing shot looks at the last unit to fall.
+    ASSERT_TRUE(view.gameOverObj);
+    EXPECT_TRUE(view.gameOverObj->Get<Character>());
+    EXPECT_EQ(CameraMovement::instance->camTarget, view.gameOverObj);
     // The closing zoom slows time, then opens the result once.
     Run(0.1f);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);

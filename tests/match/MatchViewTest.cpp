@@ -4,7 +4,10 @@
 #include "core/pool/GameObjectManager.h"
 #include "data/DataManage.h"
 #include "data/DebugSwitches.h"
+#include "data/profile/UserData.h"
 #include "engine/gui/Gui.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/OutsideCalls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Skin.h"
@@ -22,6 +25,7 @@
 #include "skills/SkillManager.h"
 #include "ui/UiComponents.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace game {
@@ -82,6 +86,23 @@ TEST_F(MatchView, AWinTurnsTheCameraToTheLastFallenUnit) {
     EXPECT_TRUE(view.isGameWin);
     EXPECT_FALSE(view.isLose);
     EXPECT_EQ(CameraMovement::instance->camTarget.Get(), &fallen);
+}
+
+TEST_F(MatchView, OnlyAnAndroidPhoneWithVibrationOnShakes) {
+    std::vector<std::string> shaken;
+    OutsideCalls::Recorded().Add(this, [&](const OutsideCall& call) { shaken.push_back(call.name); });
+    for (const auto& [platform, on] :
+         {std::pair{Platform::Desktop, true}, std::pair{Platform::Android, false}, std::pair{Platform::IOS, true}}) {
+        Device::SetIdentity(platform);
+        UserData::Instance().SetZhenDong(on);
+        view.PlayHaptic(3);
+    }
+    EXPECT_THAT(shaken, testing::IsEmpty());
+    Device::SetIdentity(Platform::Android);
+    UserData::Instance().SetZhenDong(true);
+    for (const int type : {3, 2, 1, 7}) view.PlayHaptic(type);
+    EXPECT_EQ(shaken, (std::vector<std::string>{"Heavy", "Medium", "Light", "Light"}));
+    OutsideCalls::Recorded().Remove(this);
 }
 
 TEST_F(MatchView, BannerShrinksThreeSecondsAfterEachCall) {
