@@ -4,13 +4,16 @@
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Console.h"
+#include "engine/base/Strings.h"
 #include "engine/gui/Canvas.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Time.h"
 #include "lobby/LobbyHooks.h"
 #include "services/AndroidManager.h"
 #include "services/SensorsManager.h"
+#include "services/ServiceSettings.h"
 
 namespace game {
 namespace {
@@ -97,6 +100,97 @@ void MainScene::OnFrame() {
     const bool ticked = IsConsentGiven();
     showobj->SetActive(!ticked);
     if (ticked) async->allowActivation = true;
+}
+
+namespace {
+
+template <class Table>
+void Refill(std::string_view text) {
+    Table::Instance().InitNetData(text);
+}
+
+/// The configuration server's folder for this build, or nothing when it downloads no tables.
+std::optional<std::string> TableFolder() {
+    const std::string host = ServiceSettings::Get("configHost");
+    if (host.empty()) return std::nullopt;
+    if (Device::IsIOS()) return host + "/";
+    if (!Device::IsAndroid()) return std::nullopt;
+    switch (AndroidManager::Get().platform) {
+    case AndroidPlatform::TOUTIAOJUHE: return host + "/toutiaojuhe/";
+    case AndroidPlatform::CORVANE: return host + "/corvane/";
+    case AndroidPlatform::MI: return host + "/mi/";
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool MainScene::InitNetData(const std::string& name, const std::string& data) {
+    static const std::map<std::string, void (*)(std::string_view)> kTables{
+        {"ConfigSoldierProbability", &Refill<DataConfigSoldierProbability>},
+        {"ConfigSignin", &Refill<DataConfigSignin>},
+        {"ConfigBox", &Refill<DataConfigBox>},
+        {"ConfigStage", &Refill<DataConfigStage>},
+        {"ConfigLevelG", &Refill<DataConfigLevelG>},
+        {"HeroConfig", &Refill<DataHeroConfig>},
+        {"HeroSkill", &Refill<DataHeroSkill>},
+        {"HeroStage", &Refill<DataHeroStage>},
+        {"ConfigLevel", &Refill<DataConfigLevel>},
+        {"GameData", &Refill<DataGameData>},
+        {"ConfigEquip", &Refill<DataConfigEquip>},
+        {"ConfigAudio", &Refill<DataConfigAudio>},
+        {"AI_Level", &Refill<DataAI_Level>},
+        {"AI_A", &Refill<DataAI_A>},
+        {"ConfigName", &Refill<DataConfigName>},
+        {"SoldiersConfig", &Refill<DataSoldiersConfig>},
+        {"ConfigSkillInfo", &Refill<DataConfigSkillInfo>}};
+    const auto table = kTables.find(name);
+    if (table == kTables.end()) return false;
+    try {
+        table->second(data);
+        return true;
+    } catch (const std::exception& error) {
+        Console::Warning(fmt::format("========  文件格式不符  {} ({})", name, error.what()));
+        return false;
+    }
+}
+
+Routine MainScene::LoadCSV() {
+    dataList = {"SoldiersConfig",
+                "HeroConfig",
+                "ConfigLevel",
+                "AI_Level",
+                "ConfigLevelG",
+                "ConfigAudio",
+                "ConfigSkillInfo",
+                "ConfigEquip",
+                "ConfigBox",
+                "GameData",
+                "HeroSkill",
+                "HeroStage",
+                "ConfigStage",
+                "ConfigSoldierProbability",
+                "ConfigSignin",
+                "ConfigName",
+                "AI_A",
+                "UpStar",
+                "ActivityConfig",
+                "Activity"};
+    if (const auto folder = TableFolder()) {
+        for (std::size_t i = 0; i < dataList.size(); ++i) {
+            const std::string& name = dataList[i];
+            HttpRequest request(*folder + LobbySettings::version + "/" + name + ".csv");
+            while (!request.IsDone()) co_await NextFrame();
+            loadinCSVText->SetText(fmt::format("加载文件{}/{}", i + 1, dataList.size()));
+            ++loadCount;
+            if (!request.Succeeded() || Trim(request.Text()).empty())
+                Console::Warning("========  文件加载失败  " + name);
+            else
+                InitNetData(name, request.Text());
+        }
+    }
+    Console::Info("版本号 == " + LobbySettings::version);
+    isLoadCsv = false;
 }
 
 void MainScene::OnClickbtn1() {

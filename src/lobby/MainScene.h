@@ -23,6 +23,11 @@ public:
     /// Bound to the consent box; the box's state is read each frame.
     void OnClickConsent() {}
     bool IsConsentGiven() const { return togobtn && togobtn->IsOn(); }
+    /// Replaces the rows of the table of that name with downloaded text; false for a name it does not know, or text of
+    /// another shape, which leaves the table as it was.
+    static bool InitNetData(const std::string& name, const std::string& data);
+    /// Downloads the tables from the configuration server; nothing starts it.
+    Routine LoadCSV();
 
     Ref<Image> loadingLoadingProgress;
     Ref<Text> loadinCSVText;
@@ -34,6 +39,7 @@ public:
     Ref<Toggle> togobtn;
     Ref<Object> showobj;
     std::shared_ptr<SceneLoad> async;
+    std::vector<std::string> dataList;
 
 protected:
     void OnAlive() override { s_instance = this; }

@@ -1,10 +1,12 @@
 #include "core/persistence/RecordManager.h"
 #include "data/tables/Tables.h"
 #include "economy/DayTaskManager.h"
+#include "engine/scene/Resources.h"
 #include "lobby/FightPage.h"
 #include "lobby/GameEntry.h"
 #include "lobby/LevelSceneFX.h"
 #include "lobby/LevelScrollView.h"
+#include "lobby/MainScene.h"
 #include "lobby/SelectMapWindow.h"
 #include "lobby/SettingWindows.h"
 #include "match/GameEndWindow.h"
@@ -129,6 +131,21 @@ TEST(Lobby, DailyTasksBecomeClaimableAndResetWithTheDay) {
     // The login tip is queued once.
     EXPECT_EQ(tasks.GetTaskData().id, TaskID::task1);
     EXPECT_EQ(tasks.GetTaskData().id, TaskID::none);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(Lobby, DownloadedTablesReplaceOnlyTablesOfTheRightShape) {
+    const int cap = DataGameData::Get(GameDataType::MaxLife).Int();
+    EXPECT_FALSE(MainScene::InitNetData("GameData", "ID,MaxLife\nnothing"));
+    EXPECT_EQ(DataGameData::Get(GameDataType::MaxLife).Int(), cap);
+    EXPECT_FALSE(MainScene::InitNetData("UpStar", *Resources::ReadFile("Data/GameData/UpStar.csv")));
+    EXPECT_TRUE(MainScene::InitNetData("GameData", *Resources::ReadFile("Data/GameData/GameData.csv")));
+    EXPECT_EQ(DataGameData::Get(GameDataType::MaxLife).Int(), cap);
 }
 
 } // namespace
