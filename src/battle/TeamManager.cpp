@@ -51,9 +51,8 @@ void TeamManager::InitTeam(int teamIndex, int level, const std::string& skills) 
     teamName = "队伍" + std::to_string(teamIndex);
     Owner().SetTag(Tag());
     // The three volumes bear the team's tag, so that the others' volumes and scans can tell whose they are.
-    for (Object* child : Owner().Children())
-        if (child->Get<Collider>() && child->Get<TriggerListener>()) child->SetTag(Tag());
-    if (Object* alert = Owner().FindDescendant("AlertTrigger")) alert->SetTag(Tag());
+    for (auto* trigger : Owner().GetAllInChildren<CharacterAttackTrigger>(true)) trigger->Owner().SetTag(Tag());
+    for (auto* trigger : Owner().GetAllInChildren<CharacterAlertTrigger>(true)) trigger->Owner().SetTag(Tag());
     recruitTrigger->Owner().SetTag(Tag());
     recruitTrigger->SetEnabled(true);
     Init();

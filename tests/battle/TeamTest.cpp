@@ -50,7 +50,8 @@ TEST_F(Team, HeroKindsAndTeamSkillsComeFromTheSetUp) {
     for (const SkillState& skill : team.skillList)
         EXPECT_FLOAT_EQ(Time::Now() - skill.startTime, static_cast<float>(skill.CD) - 10) << "ready in 10 s";
     EXPECT_EQ(team.Owner().Tag(), "Team9");
-    EXPECT_EQ(team.recruitTrigger->Owner().Tag(), "Team9");
+    for (const Collider* volume : team.Owner().GetAllInChildren<Collider>(true))
+        EXPECT_EQ(volume->Owner().Tag(), "Team9") << volume->Owner().Name();
     EXPECT_EQ(team.GetTeamName(), "队伍9");
 }
 
