@@ -21,6 +21,7 @@
 #include "lobby/LevelSceneGuid.h"
 #include "lobby/LevelScrollView.h"
 #include "lobby/LobbyHooks.h"
+#include "progression/SoldierWindows.h"
 #include "services/AndroidManager.h"
 #include "services/SensorsManager.h"
 #include "ui/UIManager.h"
@@ -202,8 +203,8 @@ bool LevelScene::AnnounceSoldierKind() {
             RecordManager::GetBoolRecord("Hero", key, false))
             continue;
         RecordManager::SaveRecord("Hero", key, true);
-        OpenAndInit("UnLockSoldierWindow",
-                    [kind](UIWindowBase& window) { CallHandler(window.Owner(), "InitData", std::to_string(kind)); });
+        if (auto* window = dynamic_cast<UnLockSoldierWindow*>(OpenWindowByName("UnLockSoldierWindow")))
+            window->InitData(kind);
         return true;
     }
     return false;
