@@ -99,6 +99,15 @@ TEST_F(MatchFlow, EndsAtTimeOutWithAPlaceAndOpensNothingTwice) {
     EXPECT_THAT(caught, testing::IsEmpty());
 }
 
+TEST_F(MatchFlow, ManyLossesAtTheFirstLevelStillFindARow) {
+    GameData::Instance().failCount = 5;
+    Start(2);
+    Run(0.3f);
+    EXPECT_EQ(GameData::Instance().allTeam.size(), 12u);
+    for (const Ref<TeamManager>& team : GameData::Instance().allTeam) EXPECT_GE(team->level, 1);
+    EXPECT_THAT(caught, testing::IsEmpty());
+}
+
 TEST_F(MatchFlow, ActivitiesFixTheNeutralKind) {
     for (const auto& [type, kind] : {std::pair{GameType::Activity0, CharacterProfession::Mage},
                                      std::pair{GameType::Activity2, CharacterProfession::Giant}}) {

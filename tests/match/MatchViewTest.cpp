@@ -6,6 +6,7 @@
 #include "data/DebugSwitches.h"
 #include "data/profile/UserData.h"
 #include "engine/gui/Gui.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/OutsideCalls.h"
 #include "engine/render/Camera.h"
@@ -204,6 +205,66 @@ TEST_F(MatchView, CameraReachesItsTargetAtOnceThenSmooths) {
     const float x = rig.Owner().Position().x;
     EXPECT_LT(x, 10);
     EXPECT_GT(x, 0);
+}
+
+TEST_F(MatchView, FixedRotationHoldsTheYawAndRaisesThePitch) {
+    CameraMovement& rig = *CameraMovement::instance;
+    rig.isSetRotation = true;
+    rig.rotationy = 20;
+    rig.positionx = -3;
+    rig.Owner().SetLocalEuler({10, 0, 0});
+    Object& target = Object::Create("Target");
+    target.SetPosition({10, 0, 5});
+    rig.camTarget = &target;
+    Run(0.2f);
+    EXPECT_NEAR(rig.Owner().Position().x, -3, 1e-4f);
+    EXPECT_NEAR(rig.Owner().Euler().y, 20, 0.01f);
+    EXPECT_GT(rig.Owner().Euler().x, 10);
+    Run(1);
+    EXPECT_NEAR(rig.Owner().Euler().x, 37, 1.5f);
+}
+
+TEST_F(MatchView, ASwitchedTargetIsFollowedForItsTimeThenGivenBack) {
+    CameraMovement& rig = *CameraMovement::instance;
+    Object& team = Object::Create("Team");
+    Object& overview = Object::Create("Overview");
+    rig.camTarget = &team;
+    rig.smoothness = 0.5f;
+    rig.SwitchTargetTemp(overview, 1, 0.01f);
+    EXPECT_EQ(rig.camTarget.Get(), &overview);
+    EXPECT_EQ(rig.smoothness, 0.01f);
+    Run(1.1f);
+    EXPECT_EQ(rig.camTarget.Get(), &team);
+    EXPECT_EQ(rig.smoothness, 0.01f);
+    Run(1);
+    EXPECT_EQ(rig.smoothness, 0.5f);
+}
+
+TEST_F(MatchView, MarkersFaceTheCameraAndBuildingsRemoveOnlyNeutrals) {
+    CameraMovement& rig = *CameraMovement::instance;
+    rig.Owner().SetPosition({0, 21, -30});
+    Object& marker = Object::Create("Marker");
+    marker.Add<CameraFacingCtrl>();
+    Object& text = Object::Create("Text");
+    text.SetPosition({0, 1, 0});
+    text.Add<LookAtCameraTextDamage>();
+    World::RunFrame(kFrame);
+    const Quat camera = rig.mainCamera->Rotation();
+    EXPECT_NEAR(glm::distance(marker.Forward(), camera * kForward), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(text.Forward(), glm::normalize(rig.Owner().Position() - text.Position())), 0, 1e-3f);
+
+    Object& building = Object::Create("Building");
+    building.Add<Collider>().SetTrigger(true);
+    building.Add<Building>();
+    Object& neutral = Object::Create("Neutral");
+    neutral.SetTag("Character");
+    neutral.Add<Collider>();
+    Object& soldier = Object::Create("Soldier");
+    soldier.SetTag("Team3");
+    soldier.Add<Collider>();
+    Run(0.1f);
+    EXPECT_EQ(Object::Find("Neutral"), nullptr);
+    EXPECT_NE(Object::Find("Soldier"), nullptr);
 }
 
 TEST_F(MatchView, SmoothDampNeverOvershoots) {
