@@ -43,6 +43,8 @@ void FlageImage::OnAlive() {
 
 void FlageImage::SetName(const std::string& _name) {
     if (!nameText) return;
+    // The player types this name: it is drawn as written, never read as markup.
+    nameText->SetRich(false);
     nameText->SetText(_name);
     nameText->Owner().SetActive(DebugSwitches::HeadInfoShow);
 }

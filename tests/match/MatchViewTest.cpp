@@ -166,6 +166,8 @@ TEST_F(MatchView, PowerSwitchHidesOnlyThePlate) {
     EXPECT_FALSE(flag.rankText->Owner().IsActiveSelf());
     EXPECT_TRUE(flag.nameText->Owner().IsActive());
     EXPECT_EQ(flag.GetNname(), "张飞");
+    flag.SetName("<color=#FF0000>红</color>");
+    EXPECT_EQ(flag.nameText->PlainText(), "<color=#FF0000>红</color>");
     // Each flag wears its team's colour.
     EXPECT_EQ(flag.teamColor->color, Skin::Load("CharactersModeColor/warrior/warrior_3")->team);
 }
