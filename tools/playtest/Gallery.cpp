@@ -7,6 +7,7 @@
 #include "engine/scene/Builder.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
+#include "playtest/SkillStages.h"
 #include "ui/TipWindow.h"
 #include "ui/UIManager.h"
 
@@ -44,8 +45,14 @@ std::map<std::string, std::function<void(UIWindowBase&)>>& Samples() {
     return samples;
 }
 
+std::map<std::string, std::function<float()>>& Stages() {
+    static std::map<std::string, std::function<float()>> stages;
+    return stages;
+}
+
 void AddOwnSamples() {
     AddEconomySamples();
+    AddSkillStages();
     AddGallerySample("TipWindow",
                      [](UIWindowBase& window) { window.Owner().Require<TipWindow>().InitTip("体力不足，请稍后再来"); });
 }
@@ -64,6 +71,10 @@ void ShowWindow(const std::string& windowClass) {
 
 void AddGallerySample(const std::string& windowClass, std::function<void(UIWindowBase&)> fill) {
     Samples()[windowClass] = std::move(fill);
+}
+
+void AddGalleryStage(const std::string& name, std::function<float()> stage) {
+    Stages()[name] = std::move(stage);
 }
 
 void WriteGallery(const std::string& folder) {
@@ -89,6 +100,10 @@ void WriteGallery(const std::string& folder) {
             continue;
         }
         Renderer::SaveScreenshot(fmt::format("{}/{}.png", folder, ReplaceAll(path, "/", "-")));
+    }
+    for (const auto& [name, stage] : Stages()) {
+        RunFor(stage());
+        Renderer::SaveScreenshot(fmt::format("{}/{}.png", folder, name));
     }
     UIManager::CloseAllUI();
 }

@@ -19,4 +19,8 @@ void AddGallerySample(const std::string& windowClass, std::function<void(UIWindo
 /// The samples of the chests, shop and daily windows.
 void AddEconomySamples();
 
+/// A staged moment that the gallery pictures as "NAME.png": the stage sets up its scene and returns how many seconds
+/// run before the picture is taken.
+void AddGalleryStage(const std::string& name, std::function<float()> stage);
+
 } // namespace game::playtest
