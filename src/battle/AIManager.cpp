@@ -20,21 +20,6 @@ bool InTutorialScene() {
     return ApplicationManager::SceneName == ApplicationManager::TutorialScene;
 }
 
-TeamManager* Nearest(const TeamManager& self, const TeamList& teams) {
-    const Vec3 here = self.Owner().Position();
-    TeamManager* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const Ref<TeamManager>& team : teams) {
-        if (!team) continue;
-        const float d = Distance(here, team->Owner().Position());
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = team.Get();
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 void AIManager::Describe(Description<AIManager>& d) {
@@ -124,7 +109,7 @@ void AIManager::巡逻或招募状态警戒圈内有敌人() {
         }
     }
     if (TeamManager* candidate =
-            AIMinTeamManger.size() == 1 ? AIMinTeamManger.front().Get() : Nearest(*this, AIMinTeamManger)) {
+            AIMinTeamManger.size() == 1 ? AIMinTeamManger.front().Get() : NearestOf(AIMinTeamManger)) {
         const int members = static_cast<int>(characters.size());
         int q = 0;
         if (members < soldierNum_1)
@@ -225,16 +210,8 @@ TeamManager* AIManager::AIGetAttackTarget() {
             return nullptr;
     }
     if (AIWarnTeam.empty()) return _attackTarget.Get();
-    const Vec3 here = Owner().Position();
-    float best = std::numeric_limits<float>::max();
-    for (const Ref<TeamManager>& team : AIWarnTeam) {
-        if (!team || team->Tag() == Tag()) continue;
-        const float d = Distance(here, team->Owner().Position());
-        if (d < best) {
-            best = d;
-            _attackTarget = team;
-        }
-    }
+    if (TeamManager* nearest = NearestOf(AIWarnTeam, [this](const TeamManager& team) { return team.Tag() == Tag(); }))
+        _attackTarget = nearest;
     return _attackTarget.Get();
 }
 

@@ -96,19 +96,8 @@ void PlayerManager::PlayerStopUpdate() {
 }
 
 TeamManager* PlayerManager::GetAttackTeamManager() {
-    const Vec3 here = Owner().Position();
-    TeamManager* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const Ref<TeamManager>& team : AIWarnTeam) {
-        if (!team || team->IsWipedOut()) continue;
-        const float d = Distance(here, team->Owner().Position());
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = team.Get();
-        }
-    }
-    _teammanager = best;
-    return best;
+    _teammanager = NearestOf(AIWarnTeam, [](const TeamManager& team) { return team.IsWipedOut(); });
+    return _teammanager.Get();
 }
 
 } // namespace game

@@ -222,21 +222,8 @@ bool TeamManager::GetIsOut() const {
 }
 
 TeamManager* TeamManager::GetAttackTeamManager() {
-    const Vec3 here = Owner().Position();
-    const auto nearest = [&](const TeamList& teams) {
-        TeamManager* best = nullptr;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (const Ref<TeamManager>& team : teams) {
-            if (!team || team->IsWipedOut() || team->GetIsOut()) continue;
-            const float d = Distance(here, team->Owner().Position());
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = team.Get();
-            }
-        }
-        return best;
-    };
-    _teammanager = !AIMinTeamManger.empty() ? nearest(AIMinTeamManger) : nearest(AIMaxTeamManger);
+    const auto unfit = [](const TeamManager& team) { return team.IsWipedOut() || team.GetIsOut(); };
+    _teammanager = NearestOf(!AIMinTeamManger.empty() ? AIMinTeamManger : AIMaxTeamManger, unfit);
     return _teammanager.Get();
 }
 

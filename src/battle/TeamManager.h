@@ -16,6 +16,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Object.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,26 @@ public:
     void AddAttackCharacterController(Object& obj);
     void RemoveAttackCharacterController(Object& obj);
     const TeamList& GetAttackCharacterTeam() const { return attackCharacterTeam; }
+    /// The nearest of the teams, by the distance between team positions, passing over those for which `skip` holds.
+    /// Of two at the same distance the earlier wins.
+    template <class Skip>
+    TeamManager* NearestOf(const TeamList& teams, Skip skip) const {
+        const Vec3 here = Owner().Position();
+        TeamManager* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const Ref<TeamManager>& team : teams) {
+            if (!team || skip(*team)) continue;
+            const float d = Distance(here, team->Owner().Position());
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = team.Get();
+            }
+        }
+        return best;
+    }
+    TeamManager* NearestOf(const TeamList& teams) const {
+        return NearestOf(teams, [](const TeamManager&) { return false; });
+    }
     bool GetWudi(const Character* _character) const;
     float GetZZKRAddDamage(const Character* _character) const;
     std::string GetTeamName() const;

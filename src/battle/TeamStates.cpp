@@ -141,17 +141,8 @@ void AttackState::OnStay(Args) {
     const float now = Time::Now();
     if (now - intervalTime >= 3) {
         intervalTime = now;
-        if (!owner->IsPlayer() && !owner->AIMinTeamManger.empty() && target->characters.size() > 1) {
-            float best = std::numeric_limits<float>::max();
-            for (const Ref<TeamManager>& team : owner->AIMinTeamManger) {
-                if (!team) continue;
-                const float d = Distance(here, team->Owner().Position());
-                if (d < best) {
-                    best = d;
-                    owner->attackTarget = team;
-                }
-            }
-        }
+        if (!owner->IsPlayer() && !owner->AIMinTeamManger.empty() && target->characters.size() > 1)
+            if (TeamManager* nearest = owner->NearestOf(owner->AIMinTeamManger)) owner->attackTarget = nearest;
     }
     if (Random::Range(0, 1000) < 250) owner->UseAttackSkill();
 }
