@@ -16,6 +16,8 @@
 #include "lobby/SelectMapWindow.h"
 #include "lobby/SettingWindows.h"
 #include "match/GameEndWindow.h"
+#include "match/GameManager.h"
+#include "match/GameView.h"
 #include "match/LoadingScene.h"
 
 namespace game {
@@ -53,6 +55,8 @@ void RegisterLobbyComponents() {
         if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserDiamond();
     });
     LoadingScene::s_forgetInstances.Add([] {
+        GameView::Instance = nullptr;
+        GameManager::Instance = nullptr;
         LevelScene::Forget();
         LevelSceneGuid::Forget();
     });
