@@ -11,6 +11,8 @@
 #include "data/profile/UserData.h"
 #include "data/tables/TableChecks.h"
 #include "data/tables/Tables.h"
+#include "devtools/DebugWindow.h"
+#include "devtools/DevtoolsComponents.h"
 #include "economy/EconomyComponents.h"
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
@@ -49,6 +51,7 @@ void ReadLobbySettings() {
     LobbySettings::publisherHost = Settings::Get("publisherHost");
     LobbySettings::developerHost = Settings::Get("developerHost");
     LobbySettings::debugLockWord = Settings::Get("debugLockWord");
+    DebugWindow::exportFile = Settings::Get("developerExportFile");
     Device::SetNetworkRequired(!LobbySettings::timeHost.empty());
 }
 
@@ -69,6 +72,7 @@ void InstallGame() {
     ConnectProfileToServices();
     RegisterBattleComponents();
     RegisterLobbyComponents();
+    RegisterDevtoolsComponents();
     InstallSkills();
     RegisterEconomyComponents();
     RegisterProgressionComponents();

@@ -9,7 +9,8 @@ float DebugSwitches::getSpeed(float value) {
 }
 
 int DebugSwitches::getTeamNum(int num) {
-    return ApplicationManager::isRelease() ? num : teamNum;
+    // A map has no more places for teams than its spawn points.
+    return ApplicationManager::isRelease() ? num : std::min(teamNum, num);
 }
 
 int DebugSwitches::getSoldierNum(int num) {

@@ -29,7 +29,8 @@ struct DebugSwitches {
     /// Neutral soldiers of the first wave.
     static inline int soldierNum = 40;
 
-    /// In release mode these return their argument; otherwise the three match parameters apply.
+    /// In release mode these return their argument; otherwise the three match parameters apply, the number of teams
+    /// no larger than the argument, the spawn points.
     static float getSpeed(float value);
     static int getTeamNum(int num);
     static int getSoldierNum(int num);

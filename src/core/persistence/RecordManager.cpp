@@ -23,6 +23,7 @@ struct CachedRecord {
 };
 
 std::map<std::string, CachedRecord> s_RecordCache;
+bool s_stopped = false;
 
 /// Goes past the log, which is off in a release: a player should be able to learn why progress is not kept.
 void Report(const std::string& recordName, std::string_view problem) {
@@ -112,6 +113,7 @@ std::shared_ptr<RecordTable> GetData(const std::string& recordName) {
 }
 
 bool SaveData(const std::string& recordName, const RecordTable& data) {
+    if (s_stopped) return false;
     CachedRecord& record = Entry(recordName);
     *record.table = data;
     record.isUnwritten = true;
@@ -166,6 +168,11 @@ bool SaveRecord(const std::string& recordName, const std::string& key, float val
 
 void CleanCache() {
     std::erase_if(s_RecordCache, [](const auto& entry) { return !entry.second.isUnwritten; });
+}
+
+void StopSaving() {
+    s_stopped = true;
+    s_RecordCache.clear();
 }
 
 void CleanAllRecord() {

@@ -58,6 +58,9 @@ bool SaveUnwritten();
 void CleanCache();
 /// Deletes every record, unwritten changes too.
 void CleanAllRecord();
+/// Forgets every record read or changed so far and drops every later save, so that a process about to end writes
+/// nothing over what is on disk.
+void StopSaving();
 
 } // namespace RecordManager
 } // namespace game

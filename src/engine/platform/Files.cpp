@@ -48,6 +48,27 @@ std::optional<std::string> Read(const std::string& path) {
     return content;
 }
 
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    const auto content = Read(path);
+    if (!content) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string_view rest = *content;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.emplace_back(line);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return lines;
+}
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string content;
+    for (const std::string& line : lines) content.append(line).append("\n");
+    Write(path, content);
+}
+
 void Write(const std::string& path, std::string_view content) {
     CreateParent(path);
     const std::string draft = path + ".new";

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::Files {
 
@@ -13,6 +14,10 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 /// Creates the folders above it. After a crash the file holds either its old content or the new, never a part.
 void Write(const std::string& path, std::string_view content);
+/// The file's lines without their line ends; nothing when there is no such file.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+/// Each line followed by a line end, written as `Write` does.
+void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 void Append(const std::string& path, std::string_view content);
 void CreateFolder(const std::string& path);
 /// A file, or a folder with all in it; a missing one is no failure.

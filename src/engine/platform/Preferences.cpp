@@ -13,6 +13,7 @@ using Json = nlohmann::json;
 std::string s_path;
 Json s_values;
 bool s_changed = false;
+bool s_stopped = false;
 
 /// A damaged file reads as empty.
 Json& Values() {
@@ -75,8 +76,12 @@ void Clear() {
     s_changed = true;
 }
 
+void StopSaving() {
+    s_stopped = true;
+}
+
 void Flush() {
-    if (!s_changed) return;
+    if (!s_changed || s_stopped) return;
     Files::Write(s_path, s_values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
     s_changed = false;
 }

@@ -19,5 +19,7 @@ void Remove(const std::string& key);
 void Clear();
 
 void Flush();
+/// Makes every later `Flush`, also those of pausing and quitting, write nothing until the process ends.
+void StopSaving();
 
 } // namespace engine::Preferences
