@@ -5,6 +5,7 @@
 #include "data/DataManage.h"
 #include "data/GameData.h"
 #include "data/profile/UserData.h"
+#include "data/tables/Tables.h"
 #include "engine/base/Console.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Clock.h"
@@ -138,6 +139,40 @@ TEST_F(LobbyFlow, TheResultPaysOnceWhateverWayThePlayerLeaves) {
     EXPECT_EQ(DataManage::Instance().addGoldNum, 100);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "duizhan", 0), 1);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "diyiming", 0), 0);
+}
+
+/// Shows a matched game's result for a star total and place, and lets its animation run out.
+const TierEmblem& ShowResult(int total, int place) {
+    UserData::Instance().SetScore(total);
+    GameData::Instance().gameType = GameType::Match;
+    auto& window = dynamic_cast<GameEndWindow&>(*UIManager::OpenUIWindow("GameEndWindow"));
+    window.InitGameEnd(place);
+    for (int frame = 0; frame < 8 * 60; ++frame) World::RunFrame(kFrame);
+    return *window.skeletonGraphic;
+}
+
+TEST_F(LobbyFlow, ALossThatEmptiesTheRowShowsTheFullRowBelow) {
+    EnterLobby();
+    // The first level of five-star rows whose last place loses stars.
+    int level = 2;
+    while (DataConfigLevel::Row(level)[ConfigLevelType::SortScores].Piece(11).Int() >= 0) ASSERT_LT(++level, 60);
+    const int loss = -DataConfigLevel::Row(level)[ConfigLevelType::SortScores].Piece(11).Int();
+    ASSERT_LE(loss, 5);
+    const int total = 5 * (level - 1) + loss; // as many stars lit as the loss takes
+    const TierEmblem& emblem = ShowResult(total, 11);
+    EXPECT_EQ(UserData::Instance().GetScore(), total - loss);
+    EXPECT_EQ(emblem.Animation(2), "5-5");
+}
+
+TEST_F(LobbyFlow, AGainPastTheRowStartsTheNextLevel) {
+    EnterLobby();
+    const int change = DataConfigLevel::Row(2)[ConfigLevelType::SortScores].Piece(0).Int();
+    ASSERT_GE(change, 2);
+    const int total = 5 + 4; // level 2 with four stars lit
+    const TierEmblem& emblem = ShowResult(total, 0);
+    EXPECT_EQ(UserData::Instance().GetScore(), total + change);
+    EXPECT_EQ(emblem.Animation(2), fmt::format("5-{}", change - 1));
+    EXPECT_EQ(emblem.Skin(), "01");
 }
 
 TEST_F(LobbyFlow, TheChestSpeedUpFetchesItsCountdownByName) {
