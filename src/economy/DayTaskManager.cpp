@@ -73,6 +73,8 @@ void DayTaskManager::CheckTaskProgress() {
 
 void DayTaskManager::ShowTaskProgress() {
     // The tips window comes with the daily-task window; until it exists the queue just waits.
+    // The banner shares its layer with the toast: one that is open already drains the queue.
+    if (UIManager::GetUI("DayTaskTipsWindow")) return;
     OpenWindowByName("DayTaskTipsWindow");
 }
 

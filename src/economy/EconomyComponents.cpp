@@ -1,8 +1,11 @@
 #include "economy/EconomyComponents.h"
 
+#include "economy/DaytastWindow.h"
 #include "economy/RewardManager.h"
 #include "economy/RewardWindows.h"
 #include "economy/Shop.h"
+#include "economy/SigninWindow.h"
+#include "economy/TimedGifts.h"
 #include "economy/TreasureChestWindow.h"
 #include "engine/scene/Description.h"
 #include "services/ADManager.h"
@@ -31,6 +34,14 @@ void RegisterEconomyComponents() {
     RegisterComponent<ShopChestItem>("ShopChestItem");
     RegisterComponent<ShopChest3Item>("ShopChest3Item");
     RegisterComponent<ShopGoldItem>("ShopGoldItem");
+    RegisterComponent<DaytastWindow>("DaytastWindow");
+    RegisterComponent<DayTaskChest>("DayTaskChest");
+    RegisterComponent<DayTaskTipsWindow>("DayTaskTipsWindow");
+    RegisterComponent<SigninWindow>("SigninWindow");
+    RegisterComponent<SigninObj>("SigninObj");
+    RegisterComponent<AtlineWindow>("AtlineWindow");
+    RegisterComponent<EatWindow>("EatWindow");
+    RegisterComponent<DuihuanWindow>("DuihuanWindow");
     RewardManager::ConnectPayouts();
     ConnectWindowPayouts();
 }

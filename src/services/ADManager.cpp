@@ -32,11 +32,13 @@ void CreditDiamonds(int diamonds, OutputWay way) {
 }
 
 void PayMealDouble() {
+    const int hour = UserData::Instance().GetDateTime().hour;
+    const char* meal = hour == 12 || hour == 13 ? "eat1" : hour == 18 || hour == 19 ? "eat2" : nullptr;
+    // A late advert for a meal that was taken meanwhile pays nothing.
+    if (meal && RecordManager::GetBoolRecord("eat", meal, false)) return;
     CreditDiamonds(kMealDiamonds, OutputWay::AdEat);
     UserData::Instance().AddCurLife(kMealLife);
     AdvertPayouts::lifeChanged();
-    const int hour = UserData::Instance().GetDateTime().hour;
-    const char* meal = hour == 12 || hour == 13 ? "eat1" : hour == 18 || hour == 19 ? "eat2" : nullptr;
     if (!meal) return;
     RecordManager::SaveRecord("eat", meal, true);
     DataPlayer::Get().Event("gt_supply", "isdouble", "true", "isGet", "true", "time",
@@ -44,6 +46,8 @@ void PayMealDouble() {
 }
 
 void PayTaskTriple(int task) {
+    // Only a claimable task pays: a late advert, or one for a task claimed since, pays nothing.
+    if (RecordManager::GetIntRecord("daytast", "tast" + std::to_string(task), 0) != 1) return;
     CreditDiamonds(kTaskDiamonds, OutputWay::DayTask);
     RecordManager::SaveRecord("daytast", "nengliang",
                               RecordManager::GetIntRecord("daytast", "nengliang", 0) + kTaskPoints);

@@ -163,8 +163,12 @@ TEST_F(Adverts, TheInlinePayoutsWriteTheirRecordsAndTellTheOpenWindows) {
     int refreshed = 0;
     AdvertPayouts::dayTasksChanged.Add([&] { ++refreshed; });
     RecordManager::SaveRecord("daytast", "nengliang", 15);
+    RecordManager::SaveRecord("daytast", "tast4", 1);
     Manager().ShowRewardVideoAD(ADType::TaskDouble4);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tast4", 0), 2);
+    // A late second advert for the claimed task pays nothing.
+    Manager().isClickAdBtn = false;
+    Manager().ShowRewardVideoAD(ADType::TaskDouble4);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "nengliang", 0), 75);
     EXPECT_EQ(UserData::Instance().GetDiamond(), 30);
     EXPECT_EQ(refreshed, 1);

@@ -1,0 +1,123 @@
+// The daily task window, the gift codes and the sign-in, in the showroom scene.
+
+#include "app/Launch.h"
+#include "core/ApplicationManager.h"
+#include "core/persistence/RecordManager.h"
+#include "data/GameData.h"
+#include "data/profile/UserData.h"
+#include "economy/DaytastWindow.h"
+#include "economy/RewardManager.h"
+#include "economy/TimedGifts.h"
+#include "engine/base/Console.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+class Daily : public testing::Test {
+public:
+    Daily() {
+        InstallGame();
+        ApplicationManager::Init();
+        UIManager::Init();
+        Scenes::LoadNow("Showroom");
+        GameData::Instance().initGameTime = true;
+        RewardManager::Init();
+        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
+    }
+    ~Daily() override {
+        Console::ExceptionCaught().Remove(this);
+        World::Clear();
+    }
+    static void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
+    }
+    static int Task(const std::string& key) { return RecordManager::GetIntRecord("daytast", key, 0); }
+    template <class T>
+    static T& Open() {
+        T* window = UIManager::OpenUIWindow<T>();
+        if (!window) throw std::logic_error("not opened");
+        return *window;
+    }
+
+    std::vector<std::string> caught;
+};
+
+TEST_F(Daily, ATaskPaysOnceWhicheverWayItIsClaimed) {
+    RecordManager::SaveRecord("daytast", "tast2", 1);
+    RecordManager::SaveRecord("daytast", "tast3", 1);
+    auto& window = Open<DaytastWindow>();
+    window.FlipDouble(2);
+    window.Claim(2);
+    window.Claim(2);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), 10);
+    EXPECT_EQ(Task("nengliang"), 20);
+    EXPECT_EQ(Task("tast2"), 2);
+    // The advert option is the default; on a desktop the advert pays inside the request.
+    window.Claim(3);
+    window.Claim(3);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), 40);
+    EXPECT_EQ(Task("nengliang"), 80);
+    EXPECT_EQ(Task("tast3"), 2);
+    // An open task pays nothing.
+    window.Claim(4);
+    EXPECT_EQ(Task("nengliang"), 80);
+    Run(0.5f);
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Daily, AnActivityChestNeedsItsPointsAndOpensOnceADay) {
+    RecordManager::SaveRecord("daytast", "nengliang", 119);
+    auto& window = Open<DaytastWindow>();
+    window.TakeChest(0);
+    Run(0.2f);
+    EXPECT_FALSE(RecordManager::GetBoolRecord("daytast", "muxiang", false));
+    EXPECT_EQ(UIManager::GetUI("TreasureChestWindow"), nullptr);
+
+    RecordManager::SaveRecord("daytast", "nengliang", 120);
+    window.RefreshView();
+    window.TakeChest(0);
+    window.TakeChest(0);
+    Run(0.2f);
+    EXPECT_TRUE(RecordManager::GetBoolRecord("daytast", "muxiang", false));
+    EXPECT_NE(UIManager::GetUI("TreasureChestWindow"), nullptr);
+    EXPECT_EQ(Task("kaixiangzi"), 1);
+    window.TakeChest(1);
+    EXPECT_FALSE(RecordManager::GetBoolRecord("daytast", "jinxiang", false));
+}
+
+TEST_F(Daily, ACodeUsesUpOnlyThePackThatPays) {
+    struct Case {
+        const char* code;
+        std::array<bool, 3> redeemed;
+        int pack;
+    };
+    const std::array<std::vector<std::string>, 3> lists{
+        std::vector<std::string>{"kez274"}, std::vector<std::string>{"both", "two"}, std::vector<std::string>{"both"}};
+    for (const Case& c : {Case{"both", {false, false, false}, 3}, Case{"both", {false, false, true}, 2},
+                          Case{"two", {false, true, false}, 0}, Case{"", {false, false, false}, 0},
+                          Case{"KEZ274", {false, false, false}, 0}, Case{"kez274", {false, false, false}, 1}})
+        EXPECT_EQ(RedeemingPack(c.code, lists, c.redeemed), c.pack) << c.code;
+}
+
+TEST_F(Daily, AGiftCodePaysItsPackOnce) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto& window = Open<DuihuanWindow>();
+        window.iputid->SetText("qdrom");
+        window.okget();
+        Run(0.5f);
+    }
+    EXPECT_EQ(UserData::Instance().GetCoin(), 10000);
+    EXPECT_EQ(RecordManager::GetIntRecord("DUIHAN", "DUIHAN1", 0), 1);
+    EXPECT_EQ(RecordManager::GetIntRecord("DUIHAN", "DUIHAN2", 0), 0);
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+} // namespace
+} // namespace game
