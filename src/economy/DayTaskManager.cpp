@@ -2,6 +2,7 @@
 
 #include "core/persistence/RecordManager.h"
 #include "lobby/LobbyHooks.h"
+#include "ui/UIManager.h"
 
 #include <fmt/format.h>
 
