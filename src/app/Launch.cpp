@@ -3,6 +3,7 @@
 #include "app/SampleCrowd.h"
 #include "app/Settings.h"
 #include "battle/BattleComponents.h"
+#include "challenge/ChallengeComponents.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDown.h"
 #include "core/Log.h"
@@ -76,6 +77,7 @@ void InstallGame() {
     InstallSkills();
     RegisterEconomyComponents();
     RegisterProgressionComponents();
+    RegisterChallengeComponents();
 }
 
 void PrepareGame(const LaunchOptions& options) {

@@ -4,6 +4,7 @@
 // object, and a team's three trigger volumes (the recruit circle, the attack volume and the alert circle).
 
 #include "core/pool/PoolObject.h"
+#include "data/Enums.h"
 #include "engine/physics/Collider.h"
 
 #include <array>
@@ -62,6 +63,10 @@ private:
     void OnDestroy() override;
     void Load();
 };
+
+/// Puts skin `skin` (0 to 12) of the kind's family on every model under `root`, shown or not; the mounts of the
+/// riders keep their own.
+void DressInSkin(Object& root, CharacterProfession kind, int skin);
 
 /// Sits on the pooled unit object "Character/Character" and hides the model when the unit is parked.
 class CharacterPoolObject : public PoolObject {

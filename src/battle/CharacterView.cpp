@@ -78,13 +78,17 @@ void Character::InitMesh() {
 // A captured soldier is skinned while its object is still switched off, so every model below the unit counts here,
 // shown or not: a unit must never keep the colour of the team that lost it.
 void Character::SetSkin(int skin) {
-    const std::shared_ptr<const Skin>& colour = FamilyOf(ResManager::Ensure(), profession).at(skin);
-    const char* body = BodyMaterial(profession);
+    DressInSkin(Owner(), profession, skin);
+}
+
+void DressInSkin(Object& root, CharacterProfession kind, int skin) {
+    const std::shared_ptr<const Skin>& colour = FamilyOf(ResManager::Ensure(), kind).at(skin);
+    const char* body = BodyMaterial(kind);
     const Model::MaterialFilter filter = [body](const std::string& material) {
         if (!body) return true;
         return material.find(body) != std::string::npos && std::ranges::count(material, '_') == 1;
     };
-    for (Model* model : Owner().GetAllInChildren<Model>(true)) model->SetSkin(colour, filter);
+    for (Model* model : root.GetAllInChildren<Model>(true)) model->SetSkin(colour, filter);
 }
 
 } // namespace game

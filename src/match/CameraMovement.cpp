@@ -40,6 +40,7 @@ void CameraMovement::Describe(Description<CameraMovement>& d) {
     d.Field("zoomHeightMultiplier", &CameraMovement::zoomHeightMultiplier);
     d.Field("rotationy", &CameraMovement::rotationy);
     d.Field("positionx", &CameraMovement::positionx);
+    d.Optional("camTarget", &CameraMovement::camTarget);
 }
 
 void CameraMovement::OnAlive() {
