@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/ChallengeSamples.h"
 #include "playtest/Script.h"
 #include "playtest/SkillStages.h"
 #include "ui/TipWindow.h"
@@ -50,11 +51,17 @@ std::map<std::string, std::function<float()>>& Stages() {
     return stages;
 }
 
+std::map<std::string, std::function<void()>>& SceneSamples() {
+    static std::map<std::string, std::function<void()>> samples;
+    return samples;
+}
+
 void AddOwnSamples() {
     AddEconomySamples();
     AddSkillStages();
     AddGallerySample("TipWindow",
                      [](UIWindowBase& window) { window.Owner().Require<TipWindow>().InitTip("体力不足，请稍后再来"); });
+    AddChallengeSamples();
 }
 
 /// Opens the window as the game does, so that it reads the records and plays its opening, then fills it.
@@ -77,6 +84,10 @@ void AddGalleryStage(const std::string& name, std::function<float()> stage) {
     Stages()[name] = std::move(stage);
 }
 
+void AddGallerySceneSample(const std::string& scene, std::function<void()> prepare) {
+    SceneSamples()[scene] = std::move(prepare);
+}
+
 void WriteGallery(const std::string& folder) {
     AddOwnSamples();
     for (const std::string& path : Resources::List(".xml")) {
@@ -85,6 +96,8 @@ void WriteGallery(const std::string& folder) {
         if (path.starts_with(kSceneFolder)) {
             // Each scene is shown as the one being entered, so that the loading scene waits with its tip.
             ApplicationManager::SceneName = path.substr(kSceneFolder.size());
+            if (const auto sample = SceneSamples().find(ApplicationManager::SceneName); sample != SceneSamples().end())
+                sample->second();
             Scenes::LoadNow(ApplicationManager::SceneName);
             RunFor(1);
         } else if (markup->root.tag == kWindowTag && !markup->isPiece) {

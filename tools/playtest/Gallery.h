@@ -23,4 +23,7 @@ void AddEconomySamples();
 /// run before the picture is taken.
 void AddGalleryStage(const std::string& name, std::function<float()> stage);
 
+/// Prepares what a scene reads before the gallery loads it, for scenes that are entered with data in hand.
+void AddGallerySceneSample(const std::string& scene, std::function<void()> prepare);
+
 } // namespace game::playtest

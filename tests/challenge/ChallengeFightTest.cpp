@@ -1,0 +1,182 @@
+// Whole challenge fights in the real scene: the rows, every pairing of heroes to the end, the result windows and
+// their pay, pausing and leaving.
+
+#include "app/Launch.h"
+#include "challenge/BattleObj.h"
+#include "challenge/BattleResultWindows.h"
+#include "challenge/BattleScene.h"
+#include "challenge/ChallengeRules.h"
+#include "core/ApplicationManager.h"
+#include "core/persistence/RecordManager.h"
+#include "data/DataManage.h"
+#include "data/profile/UserData.h"
+#include "engine/base/Console.h"
+#include "engine/gui/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "ui/UIManager.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using enum CharacterProfession;
+constexpr float kFrame = 1.f / 60;
+
+class ChallengeFight : public testing::Test {
+public:
+    ChallengeFight() {
+        InstallGame();
+        ApplicationManager::Init();
+        UIManager::Init();
+        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
+    }
+    ~ChallengeFight() override {
+        Console::ExceptionCaught().Remove(this);
+        World::Clear();
+    }
+
+    static void Own(std::vector<CharacterProfession> heroes, int level) {
+        for (const CharacterProfession hero : heroes) {
+            UserData::Instance().SetHeroUnlock(hero, 1);
+            UserData::Instance().SetSoldierLevel(hero, level);
+        }
+    }
+    static BattleScene& Start(std::vector<CharacterProfession> heroes, std::vector<int> levels) {
+        BattleTeam opponent;
+        opponent.professions = std::move(heroes);
+        opponent.level = std::move(levels);
+        opponent.name = "对手";
+        opponent.stageLevel = 20;
+        GameData::Instance().battleTeam = opponent;
+        Scenes::LoadNow(ApplicationManager::BattleScene);
+        World::RunFrame(kFrame);
+        return *BattleScene::Instance;
+    }
+    static void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
+    }
+    static bool RunUntilOver(float limit) {
+        for (float t = 0; t < limit && !(BattleScene::Instance && BattleScene::Instance->isOver); t += kFrame)
+            World::RunFrame(kFrame);
+        return BattleScene::Instance && BattleScene::Instance->isOver;
+    }
+    static std::vector<float> RowOf(const std::vector<Ref<BattleObj>>& heroes) {
+        std::vector<float> xs;
+        for (const Ref<BattleObj>& hero : heroes) xs.push_back(hero->Owner().LocalPosition().x);
+        return xs;
+    }
+
+    std::vector<std::string> caught;
+};
+
+TEST_F(ChallengeFight, RowsStandCentredOnTheirAnchors) {
+    Own({LB, DC, ZhaoYun}, 10);
+    BattleScene& scene = Start({ZhouYu}, {10});
+    using testing::FloatNear;
+    EXPECT_THAT(RowOf(scene.myTeamHero), testing::ElementsAre(FloatNear(-3.75f, 0.05f), FloatNear(-1.25f, 0.05f),
+                                                              FloatNear(1.25f, 0.05f), FloatNear(3.75f, 0.05f)));
+    EXPECT_THAT(RowOf(scene.battleTeamHero), testing::ElementsAre(FloatNear(0, 0.05f)));
+    EXPECT_EQ(scene.battleTeamNameText->GetText(), "对手");
+    EXPECT_EQ(scene.myHeroName, "典小韦 吕小布 貂小蝉 赵小云 ");
+    EXPECT_TRUE(scene.myTeamHero[0]->isMyTeam);
+    EXPECT_FALSE(scene.battleTeamHero[0]->isMyTeam);
+    EXPECT_THAT(caught, testing::IsEmpty());
+}
+
+TEST_F(ChallengeFight, EveryPairingOfHeroesEnds) {
+    for (int mine = 5; mine <= 9; ++mine)
+        for (int theirs = 5; theirs <= 9; ++theirs) {
+            Own({static_cast<CharacterProfession>(mine)}, 10);
+            Start({static_cast<CharacterProfession>(theirs)}, {20});
+            ASSERT_TRUE(RunUntilOver(90)) << mine << " against " << theirs;
+            // The stronger opponent wins once the player's lone hero has fallen too.
+            UserData::Instance().SetHeroUnlock(static_cast<CharacterProfession>(mine), mine == 5 ? 1 : 0);
+        }
+    Own({DW, LB, DC, ZhaoYun, ZhouYu}, 10);
+    Start({DW, LB, DC, ZhaoYun, ZhouYu}, {10, 10, 10, 10, 10});
+    EXPECT_TRUE(RunUntilOver(120));
+    EXPECT_THAT(caught, testing::IsEmpty());
+}
+
+TEST_F(ChallengeFight, WinPaysOnceAsItOpens) {
+    Own({DW}, 60);
+    const int diamonds = UserData::Instance().GetDiamond();
+    int shards = 0;
+    for (int hero = 5; hero <= 9; ++hero)
+        shards += UserData::Instance().GetHeroDebris(static_cast<CharacterProfession>(hero));
+    BattleScene& scene = Start({LB}, {1});
+    ASSERT_TRUE(RunUntilOver(60));
+    EXPECT_TRUE(scene.isWin);
+    Run(0.5f);
+    auto* window = dynamic_cast<BattleWinWindow*>(UIManager::UIStackManager().GetLastUI(UIType::Normal));
+    ASSERT_NE(window, nullptr);
+    const int gained = UserData::Instance().GetDiamond() - diamonds;
+    EXPECT_GE(gained, 10);
+    EXPECT_LE(gained, 19);
+    EXPECT_EQ(window->diamondNumText->GetText(), fmt::format("x{}", gained));
+    EXPECT_EQ(window->debridNumText->GetText(), "x1");
+    int after = 0;
+    for (int hero = 5; hero <= 9; ++hero)
+        after += UserData::Instance().GetHeroDebris(static_cast<CharacterProfession>(hero));
+    EXPECT_EQ(after, shards + 1);
+    EXPECT_FALSE(scene.canvas->IsActive());
+    window->OnClickOk();
+    EXPECT_EQ(UserData::Instance().GetDiamond() - diamonds, gained);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::LevelScene);
+}
+
+TEST_F(ChallengeFight, LossLeadsToTheHeroesAndAnActivityToTheSoldiers) {
+    Own({DW}, 1);
+    BattleScene& scene = Start({LB, DC}, {60, 60});
+    ASSERT_TRUE(RunUntilOver(60));
+    EXPECT_FALSE(scene.isWin);
+    Run(0.5f);
+    auto* window = dynamic_cast<BattleLoseWindow*>(UIManager::UIStackManager().GetLastUI(UIType::Normal));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->btnObj1->IsActive());
+    EXPECT_FALSE(window->btnObj2->IsActive());
+    EXPECT_THAT(window->tipInfoText->GetText(), testing::HasSubstr("大哥"));
+    window->InitFromMatch(2);
+    EXPECT_FALSE(window->btnObj1->IsActive());
+    EXPECT_TRUE(window->btnObj2->IsActive());
+    EXPECT_THAT(window->tipInfoText->GetText(), testing::HasSubstr("小弟"));
+    window->OnClickOk2();
+    EXPECT_TRUE(DataManage::Instance().AddSoldier);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::LevelScene);
+}
+
+TEST_F(ChallengeFight, PauseHoldsTheFightAndLeavingPaysNothing) {
+    Own({DW}, 10);
+    BattleScene& scene = Start({DW}, {10});
+    Run(2);
+    scene.OnClickPause();
+    EXPECT_TRUE(scene.pauseObj->IsActive());
+    const float life = scene.battleTeamHero[0]->heroLife;
+    Run(5);
+    EXPECT_EQ(scene.battleTeamHero[0]->heroLife, life);
+    scene.OnClickContinue();
+    EXPECT_FALSE(scene.pauseObj->IsActive());
+    Run(3);
+    EXPECT_LT(scene.battleTeamHero.empty() ? 0 : scene.battleTeamHero[0]->heroLife, life);
+    const int diamonds = UserData::Instance().GetDiamond();
+    scene.OnClickPause();
+    scene.OnClickExitGame();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::LevelScene);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), diamonds);
+}
+
+TEST_F(ChallengeFight, WithoutAnOpponentItGoesBackToTheLobby) {
+    GameData::Instance().battleTeam.reset();
+    RecordManager::SaveRecord(kBattleInfo, "TeamProfession_1", std::string("not a list"));
+    Scenes::LoadNow(ApplicationManager::BattleScene);
+    World::RunFrame(kFrame);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::LevelScene);
+    EXPECT_THAT(caught, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,26 @@
+#include "playtest/ChallengeSamples.h"
+
+#include "challenge/BattleResultWindows.h"
+#include "core/ApplicationManager.h"
+#include "data/GameData.h"
+#include "data/profile/UserData.h"
+#include "playtest/Gallery.h"
+
+namespace game::playtest {
+
+void AddChallengeSamples() {
+    AddGallerySceneSample(ApplicationManager::BattleScene, [] {
+        using enum CharacterProfession;
+        for (const CharacterProfession hero : {LB, DC, ZhaoYun}) UserData::Instance().SetHeroUnlock(hero, 1);
+        BattleTeam opponent;
+        opponent.professions = {DW, DC, ZhaoYun, ZhouYu};
+        opponent.level = {12, 10, 11, 13};
+        opponent.name = "会飞的包子";
+        opponent.stageLevel = 20;
+        GameData::Instance().battleTeam = opponent;
+    });
+    AddGallerySample("BattleLoseWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<BattleLoseWindow>().InitType(1); });
+}
+
+} // namespace game::playtest
