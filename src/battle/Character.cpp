@@ -18,17 +18,6 @@
 namespace game {
 namespace {
 
-const char* AnimationOf(CharacterState state) {
-    switch (state) {
-    case CharacterState::IDLE: return "idle";
-    case CharacterState::RUN: return "run";
-    case CharacterState::ATTACK: return "attack";
-    case CharacterState::DEATH: return "death";
-    case CharacterState::RESURGENCE: return "resurgence";
-    }
-    return "";
-}
-
 /// The collider that bodies the unit, as opposed to a trigger volume.
 Collider* BodyOf(const Object& unit) {
     for (const auto& component : unit.Components())
@@ -322,13 +311,28 @@ void Character::UpAnim() {
 }
 
 void Character::ChangeAnim(const std::string& animName) {
+    ChangeUnitAnim(m_Animators.Get(), nowAnimName, animName);
+}
+
+const char* AnimationOf(CharacterState state) {
+    switch (state) {
+    case CharacterState::IDLE: return "idle";
+    case CharacterState::RUN: return "run";
+    case CharacterState::ATTACK: return "attack";
+    case CharacterState::DEATH: return "death";
+    case CharacterState::RESURGENCE: return "resurgence";
+    }
+    return "";
+}
+
+void ChangeUnitAnim(Animator* animator, std::string& nowAnimName, const std::string& animName) {
     if (animName == nowAnimName) return;
     nowAnimName = animName;
-    if (!m_Animators) return;
+    if (!animator) return;
     if (animName == "idle" || animName == "run" || animName == "attack" || animName == "death")
-        m_Animators->SetTrigger(animName);
+        animator->SetTrigger(animName);
     else if (animName == "resurgence")
-        m_Animators->SetTrigger("idle");
+        animator->SetTrigger("idle");
 }
 
 void Character::ChangeSpeed(float speed) {

@@ -29,6 +29,9 @@ class TeamManager;
 
 /// A unit's behaviour state; each has an animation of its name in lower case.
 BOOST_DEFINE_ENUM_CLASS(CharacterState, IDLE, RUN, ATTACK, DEATH, RESURGENCE)
+const char* AnimationOf(CharacterState state);
+/// Fires the trigger of a new animation name once; "resurgence" plays as "idle". `nowAnimName` keeps the last name.
+void ChangeUnitAnim(Animator* animator, std::string& nowAnimName, const std::string& animName);
 
 /// A point of a team's formation: a place in the space of the object that moves and turns with the team.
 struct FollowPoint {

@@ -10,10 +10,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/render/Trail.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Time.h"
 #include "match/MatEffects.h"
+#include "match/ShootMove.h"
 
 namespace game {
 namespace {
@@ -200,24 +200,11 @@ void BattleObj::SetState(CharacterState state, bool upAnimm) {
 }
 
 void BattleObj::UpAnim() {
-    if (isDeath) return;
-    switch (characterState) {
-    case CharacterState::IDLE: return ChangeAnim("idle");
-    case CharacterState::RUN: return ChangeAnim("run");
-    case CharacterState::ATTACK: return ChangeAnim("attack");
-    case CharacterState::DEATH: return ChangeAnim("death");
-    case CharacterState::RESURGENCE: return ChangeAnim("resurgence");
-    }
+    if (!isDeath) ChangeAnim(AnimationOf(characterState));
 }
 
 void BattleObj::ChangeAnim(const std::string& animName) {
-    if (animName == nowAnimName) return;
-    nowAnimName = animName;
-    if (!m_Animators) return;
-    if (animName == "idle" || animName == "run" || animName == "attack" || animName == "death")
-        m_Animators->SetTrigger(animName);
-    else if (animName == "resurgence")
-        m_Animators->SetTrigger("idle");
+    ChangeUnitAnim(m_Animators.Get(), nowAnimName, animName);
 }
 
 void ShootMoveBattle::Describe(Description<ShootMoveBattle>&) {}
@@ -230,19 +217,7 @@ void ShootMoveBattle::InitShoot(BattleObj* target, float hitDamage, std::string 
 }
 
 void ShootMoveBattle::ClearTrailRenderPoint() {
-    auto& trails = gameObjectTrailRenders[&Owner()];
-    if (trails.empty())
-        for (Trail* trail : Owner().GetAllInChildren<Trail>(true)) trails.emplace_back(trail);
-    for (const Ref<Trail>& trail : trails)
-        if (trail) trail->Clear();
-}
-
-void ShootMoveBattle::Finish() {
-    ClearTrailRenderPoint();
-    if (auto* pooled = Owner().Get<PoolObject>())
-        GameObjectManager::DestroyPoolObject(*pooled);
-    else
-        Owner().Destroy();
+    ClearTrails(Owner());
 }
 
 void ShootMoveBattle::OnFrame() {
@@ -250,25 +225,18 @@ void ShootMoveBattle::OnFrame() {
     BattleObj* target = beAttackCharacter.Get();
     if (!target) {
         isRemove = true;
-        Finish();
+        ParkProjectile(Owner());
         return;
     }
+    // The flight stops on the point, or a fast charm would overshoot a near target and circle it for ever.
     const Vec3 aim = target->hitPosition ? target->hitPosition->Position() : target->Owner().Position();
-    Object& self = Owner();
-    self.LookAt(aim);
-    const float distance = Distance(self.Position(), aim);
-    if (distance < kArrival) {
-        isRemove = true;
-        target->BeAttack(damage);
-        Finish();
-        PoolObject& effect = GameObjectManager::GetPoolObject(hitPath, target->Owner().Parent());
-        effect.Owner().SetPosition(aim);
-        GameObjectManager::DestroyPoolObject(effect, 1);
-        return;
-    }
-    // The last step stops on the point, or a fast charm would overshoot it and circle a near target for ever.
-    const float step = std::min(distance, kSpeed * Time::Delta());
-    self.SetPosition(self.Position() + (aim - self.Position()) / distance * step);
+    if (!FlyTowards(Owner(), aim)) return;
+    isRemove = true;
+    target->BeAttack(damage);
+    ParkProjectile(Owner());
+    PoolObject& effect = GameObjectManager::GetPoolObject(hitPath, target->Owner().Parent());
+    effect.Owner().SetPosition(aim);
+    GameObjectManager::DestroyPoolObject(effect, 1);
 }
 
 } // namespace game

@@ -16,7 +16,6 @@
 namespace engine {
 class Animator;
 class NavAgent;
-class Trail;
 } // namespace engine
 
 namespace game {
@@ -92,12 +91,9 @@ public:
     Ref<BattleObj> beAttackCharacter;
     bool isRemove = false;
     std::string hitPath;
-    /// The trails under each object of the projectile, found on first use.
-    std::map<const Object*, std::vector<Ref<Trail>>> gameObjectTrailRenders;
 
 private:
     void OnFrame() override;
-    void Finish();
 };
 
 /// Turns the scene's labels to face the challenge camera.

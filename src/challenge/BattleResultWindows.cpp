@@ -5,7 +5,7 @@
 #include "data/DataManage.h"
 #include "data/SoldierMgr.h"
 #include "data/profile/UserData.h"
-#include "data/tables/Tables.h"
+#include "economy/EconomyRules.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Description.h"
@@ -19,21 +19,7 @@ namespace {
 constexpr int kLeastDiamonds = 10;
 constexpr int kMostDiamonds = 19;
 
-/// The shard weights of the chest table's row A21.
-std::string ShardWeights() {
-    return DataConfigBox::Row(21)[ConfigBoxType::QualityWeight].Text();
-}
-
 } // namespace
-
-int PickWeightedHero(const std::string& list, int draw) {
-    int total = 0;
-    for (const Cell& entry : Cell(list, {}).Pieces('|')) {
-        total += entry.Part(1).Int();
-        if (total > draw) return entry.Part(0).Int();
-    }
-    return static_cast<int>(CharacterProfession::DW);
-}
 
 void BattleWinWindow::Describe(Description<BattleWinWindow>& d) {
     d.Extends<UIWindowBase>();
@@ -46,10 +32,7 @@ void BattleWinWindow::Describe(Description<BattleWinWindow>& d) {
 
 void BattleWinWindow::OnOpen() {
     AudioPlayManager::PlaySFX2D("GameWin", true, 1);
-    const std::string weights = ShardWeights();
-    int sum = 0;
-    for (const Cell& entry : Cell(weights, {}).Pieces('|')) sum += entry.Part(1).Int();
-    InitHeroDebrid(PickWeightedHero(weights, Random::Range(0, sum)), 1);
+    InitHeroDebrid(DrawHeroShard(), 1);
     const int diamonds = Random::Range(kLeastDiamonds, kMostDiamonds + 1);
     diamondNumText->SetText(fmt::format("x{}", diamonds));
     UserData::Instance().AddDiamond(diamonds, OutputWay::PvP);

@@ -12,10 +12,6 @@
 
 namespace game {
 
-/// The hero of a "hero#weight|..." list whose running weight first exceeds `draw` (0 to the sum - 1); hero 5 when
-/// none does.
-int PickWeightedHero(const std::string& list, int draw);
-
 class BattleWinWindow : public UIWindowBase {
 public:
     static void Describe(Description<BattleWinWindow>& description);

@@ -24,17 +24,34 @@ void ShootMove::InitShoot(TeamManager* team, float hitDamage, Character* shooter
     isRemove = false;
 }
 
+bool FlyTowards(Object& projectile, Vec3 aim) {
+    projectile.LookAt(aim);
+    const float distance = Distance(projectile.Position(), aim);
+    if (distance < ShootMove::kArrival) return true;
+    const float step = std::min(distance, ShootMove::kSpeed * Time::Delta());
+    projectile.SetPosition(projectile.Position() + (aim - projectile.Position()) / distance * step);
+    return false;
+}
+
+void ClearTrails(Object& projectile) {
+    for (Trail* trail : projectile.GetAllInChildren<Trail>(true)) trail->Clear();
+}
+
+void ParkProjectile(Object& projectile) {
+    ClearTrails(projectile);
+    if (auto* pooled = projectile.Get<PoolObject>())
+        GameObjectManager::DestroyPoolObject(*pooled);
+    else
+        projectile.Destroy();
+}
+
 void ShootMove::ClearTrailRenderPoint() {
-    for (Trail* trail : Owner().GetAllInChildren<Trail>(true)) trail->Clear();
+    ClearTrails(Owner());
 }
 
 void ShootMove::Finish() {
-    ClearTrailRenderPoint();
     callBackType = nullptr;
-    if (auto* pooled = Owner().Get<PoolObject>())
-        GameObjectManager::DestroyPoolObject(*pooled);
-    else
-        Owner().Destroy();
+    ParkProjectile(Owner());
 }
 
 void ShootMove::OnFrame() {
@@ -47,24 +64,17 @@ void ShootMove::OnFrame() {
         return;
     }
     const Vec3 aim = target->hitPosition ? target->hitPosition->Position() : target->Owner().Position();
-    Object& self = Owner();
-    self.LookAt(aim);
-    const float distance = Distance(self.Position(), aim);
-    if (distance < kArrival) {
-        isRemove = true;
-        if (auto callback = std::move(callBackType))
-            callback(target);
-        else
-            target->Hit(damage, attackCharacter.Get(), teamManager.Get());
-        Finish();
-        BattleView* view = BattleView::Current();
-        PoolObject& effect = GameObjectManager::GetPoolObject(hitPath, view ? view->FxParent() : nullptr);
-        effect.Owner().SetPosition(aim);
-        GameObjectManager::DestroyPoolObject(effect, 1);
-        return;
-    }
-    const float step = std::min(distance, kSpeed * Time::Delta());
-    self.SetPosition(self.Position() + (aim - self.Position()) / distance * step);
+    if (!FlyTowards(Owner(), aim)) return;
+    isRemove = true;
+    if (auto callback = std::move(callBackType))
+        callback(target);
+    else
+        target->Hit(damage, attackCharacter.Get(), teamManager.Get());
+    Finish();
+    BattleView* view = BattleView::Current();
+    PoolObject& effect = GameObjectManager::GetPoolObject(hitPath, view ? view->FxParent() : nullptr);
+    effect.Owner().SetPosition(aim);
+    GameObjectManager::DestroyPoolObject(effect, 1);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "core/pool/PoolObject.h"
 #include "data/Enums.h"
+#include "engine/base/Math.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,14 @@ namespace game {
 
 class Character;
 class TeamManager;
+
+/// One frame of a homing flight: turns the projectile to `aim` and moves it `ShootMove::kSpeed` a second, stopping on
+/// the point. True, without moving, once it is within `ShootMove::kArrival`.
+bool FlyTowards(Object& projectile, Vec3 aim);
+/// Clears every trail under the projectile, so that it draws no streak from here when used again.
+void ClearTrails(Object& projectile);
+/// Clears its trails and parks it in its pool, or destroys it when it has none.
+void ParkProjectile(Object& projectile);
 
 class ShootMove : public Component {
 public:

@@ -1,7 +1,6 @@
 // The roster of the hero challenge, its record, the attempts, and the figures the window shows.
 
 #include "challenge/ChallengeRules.h"
-#include "challenge/BattleResultWindows.h"
 #include "core/persistence/RecordManager.h"
 #include "data/profile/UserData.h"
 #include "engine/platform/Clock.h"
@@ -175,11 +174,6 @@ TEST_F(ChallengeRules, StarsByLevel) {
         EXPECT_EQ(StarColourTier(c.stars), c.tier) << c.level;
         EXPECT_EQ(StarsShown(c.stars), c.shown) << c.level;
     }
-}
-
-TEST_F(ChallengeRules, ShardDrawFollowsTheWeights) {
-    for (int draw = 0; draw < 40; ++draw) EXPECT_EQ(PickWeightedHero("5#10|6#30", draw), draw < 10 ? 5 : 6) << draw;
-    EXPECT_EQ(PickWeightedHero("7#0|8#0", 0), 5);
 }
 
 } // namespace
