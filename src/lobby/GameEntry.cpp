@@ -24,6 +24,7 @@
 #include "services/OutsideSdks.h"
 #include "services/SensorsManager.h"
 #include "services/ServiceSettings.h"
+#include "skills/SkillCore.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -176,6 +177,10 @@ Routine GameEntry::LoadAD() {
 void GameEntry::OnGameShown(bool shown) {
     Time::SetScale(shown ? 1.0f : 0.0f);
     Console::Info(fmt::format("game shown: {}", shown));
+}
+
+void GameEntry::DestroyPhysicsTrigger(SkillCore::SkillPhysicsTrigger& trigger) {
+    trigger.DestroyComponent();
 }
 
 bool GameEntry::GetMusic() {

@@ -12,6 +12,10 @@
 
 #include <string>
 
+namespace game::SkillCore {
+class SkillPhysicsTrigger;
+}
+
 namespace game {
 
 class GameEntry : public Component {
@@ -60,6 +64,8 @@ public:
     void GetTrackingData(const std::string& deviceId) { StartRoutine(RequestTrackingData(deviceId)); }
     /// Stops the game's time while it is hidden.
     void OnGameShown(bool shown);
+    /// Takes a skill's trigger volume off its object.
+    static void DestroyPhysicsTrigger(SkillCore::SkillPhysicsTrigger& trigger);
     static bool GetMusic();
     static bool GetSFX();
     static void SetMusic();
