@@ -1,6 +1,7 @@
 // Whole matches played by the bot on each battlefield, over many seeds.
 
 #include "app/Launch.h"
+#include "battle/Character.h"
 #include "battle/TeamManager.h"
 #include "core/ApplicationManager.h"
 #include "core/audio/AudioPlayManager.h"
@@ -25,13 +26,29 @@ namespace {
 constexpr float kFrame = 1.f / 30;
 constexpr int kSeeds = 20;
 constexpr float kShortMatch = 45;
+constexpr float kStranded = 25;
+constexpr int kLongestAway = 10;
 
 struct EndState {
     bool won = false;
     int place = 0;
     float endedAt = 0;
     std::vector<int> members;
+    /// The longest that a living member stayed far from its team's body, in seconds.
+    int straggle = 0;
 };
+
+/// Adds a second for each member far from its team's body, forgets those that came back, and returns the longest.
+int CountAway(std::map<const Character*, int>& away) {
+    std::map<const Character*, int> still;
+    int longest = 0;
+    for (const Ref<TeamManager>& team : GameData::Instance().allTeam)
+        for (const Ref<Character>& unit : team->characters)
+            if (unit && !unit->isDeath && glm::distance(unit->Owner().Position(), team->Owner().Position()) > kStranded)
+                longest = std::max(longest, still[unit.Get()] = away[unit.Get()] + 1);
+    away = std::move(still);
+    return longest;
+}
 
 /// One battlefield for each level band.
 class LongMatches : public testing::TestWithParam<int> {
@@ -57,9 +74,15 @@ protected:
         World::RunFrame(kFrame);
         if (seconds > 0) GameManager::Instance->gameTime = seconds;
         playtest::SetAutoplay(true);
-        for (float t = 0; t < 200 && !(GameManager::Instance && GameManager::Instance->isOpen); t += kFrame)
+        // Captured soldiers rise where they fell and run to their new team; one that stays away is stranded.
+        std::map<const Character*, int> away;
+        int straggle = 0;
+        for (int frame = 0; frame < 200 * 30 && !GameManager::Instance->isOpen; ++frame) {
             World::RunFrame(kFrame);
+            if (frame % 30 == 0) straggle = std::max(straggle, CountAway(away));
+        }
         EndState end;
+        end.straggle = straggle;
         EXPECT_TRUE(GameManager::Instance->isOpen) << "seed " << seed;
         end.won = GameView::Instance->isGameWin;
         end.place = DataManage::Instance().iRanking;
@@ -80,6 +103,8 @@ TEST_P(LongMatches, BotPlaysWholeMatchesThatEndBothWays) {
         // The bot's matches seldom reach the full length: a team is left alone first. Every other one is cut short.
         const EndState end = Play(static_cast<std::uint64_t>(seed), seed % 2 ? kShortMatch : 0);
         ASSERT_TRUE(caught.empty()) << "seed " << seed << ": " << caught.front();
+        // No member is left behind, stuck on an obstacle or beyond the edge.
+        EXPECT_LT(end.straggle, kLongestAway) << "seed " << seed;
         (end.endedAt >= GameManager::Instance->gameTime - kFrame ? timeOuts : wipeOuts) += 1;
     }
     EXPECT_GT(timeOuts, 0);
