@@ -150,3 +150,18 @@ TEST(Lobby, DownloadedTablesReplaceOnlyTablesOfTheRightShape) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST(Lobby, AHalfVolumeCountsAsOnAndTheSwitchGoesToSilenceThenFull) {
+    RecordManager::SaveRecord("GameSettingData", "MusicVolume", 0.5f);
+    EXPECT_TRUE(SettingSwitches::GetMusic());
+    SettingSwitches::SetMusic();
+    EXPECT_EQ(RecordManager::GetFloatRecord("GameSettingData", "MusicVolume", -1), 0);
+    SettingSwitches::SetMusic();
+    EXPECT_EQ(RecordManager::GetFloatRecord("GameSettingData", "MusicVolume", -1), 1);
+}
+
+} // namespace
+} // namespace game
