@@ -6,6 +6,7 @@
 #include "data/profile/UserData.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Gallery.h"
+#include "ui/UIManager.h"
 
 namespace game::playtest {
 
@@ -28,6 +29,7 @@ void AddChallengeSamples() {
     AddGallerySceneSample(ApplicationManager::BattleScene, PrepareFight);
     // The same fight in full swing.
     AddGalleryStage("Challenge-Fight", [] {
+        UIManager::CloseAllUI();
         PrepareFight();
         ApplicationManager::SceneName = ApplicationManager::BattleScene;
         Scenes::LoadNow(ApplicationManager::BattleScene);
