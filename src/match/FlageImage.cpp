@@ -21,6 +21,7 @@ constexpr float kEdgeInset = 15;
 constexpr float kAboveTeam = 150;
 constexpr float kTalkSeconds = 2;
 constexpr float kCaptionSeconds = 1;
+constexpr float kBubbleInset = 8;
 } // namespace
 
 void FlageImage::Describe(Description<FlageImage>& d) {
@@ -60,6 +61,13 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
     const float x = std::clamp(controllerPos.x, -size.x / 2 + kSideInset, size.x / 2 - kSideInset);
     const float y = std::clamp(controllerPos.y + kAboveTeam, -size.y / 2 + kEdgeInset, size.y / 2 - kEdgeInset);
     flag.Require<Box>().SetAnchoredPosition({x, y});
+    // A flag pinned to a side would push its bubble off the screen: the bubble slides inwards instead.
+    if (talkObj && talkObj->IsActiveSelf()) {
+        Box& bubble = talkObj->Require<Box>();
+        const float half = bubble.Size().x / 2 + kBubbleInset;
+        const float shift = half * 2 < size.x ? std::clamp(0.f, -size.x / 2 + half - x, size.x / 2 - half - x) : 0;
+        bubble.SetAnchoredPosition({shift, bubble.AnchoredPosition().y});
+    }
     rankText->Owner().SetActive(DebugSwitches::ZHANLIShow);
     image->color = DebugSwitches::ZHANLIShow ? kWhite : kWhite.WithAlpha(0);
     rankText->SetText(NumberHelper::ToStringScientific(fc));

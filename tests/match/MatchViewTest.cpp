@@ -185,6 +185,19 @@ TEST_F(MatchView, TalkOnAHiddenFlagShowsButNeverHides) {
     EXPECT_TRUE(hidden.talkObj->IsActiveSelf());
 }
 
+TEST_F(MatchView, ABubbleOfAFlagAtTheSideStaysOnTheScreen) {
+    FlageImage& flag = *view.flags.at(4);
+    flag.ShowTalk("各位都是辣鸡！");
+    const Box& canvas = *view.rectCanvas;
+    for (const float team : {-5000.f, 0.f, 5000.f}) {
+        flag.SetPos({team, 0}, canvas, 10);
+        World::RunFrame(kFrame);
+        const Rect bubble = flag.talkObj->Require<Box>().ScreenRect();
+        EXPECT_GE(bubble.x, 0) << team;
+        EXPECT_LE(bubble.Max().x, canvas.ScreenRect().Max().x) << team;
+    }
+}
+
 TEST_F(MatchView, CaptionWithoutPictureShowsNothing) {
     FlageImage& flag = *view.flags.at(0);
     flag.ShowSkillZiti(999);
