@@ -291,3 +291,74 @@ TEST_F(SkillRuntime, TheThunderboltSparesTheEndsOfTheListAndHitsNothingWhenAllAr
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+/// Team skills with arguments of their own, cast by team 2 at team 3 standing a few steps ahead.
+class SkillTiming : public SkillFixture {
+public:
+    SkillTiming() : own(Side(2, Vec3(0))), enemy(Side(3, Vec3(0, 0, 3))) {
+        own.attackTarget = &enemy;
+        Step(kFrame);
+    }
+
+    /// Starts trigger `name` with `args` as a team skill of team 2.
+    void UseScripted(const std::string& name, const std::string& args) {
+        SkillCore::SkillSystem::Instance().LoadSkill(fmt::format("skill(8000)\n{{\n{}({})\n}}", name, args));
+        const auto instance = SkillCore::SkillSystem::Instance().NewSkillInstance(8000);
+        instance->Begin(Time::Now());
+        SkillData data;
+        data.m_TeamManager = &own;
+        manager->m_CurSkills.emplace(instance, data);
+    }
+
+    TeamManager& own;
+    TeamManager& enemy;
+};
+
+TEST_F(SkillTiming, ASpeedUpOfNoDurationIsTakenBackOneRunLater) {
+    UseScripted("Skill_JP", "0.5|0");
+    Step(kFrame);
+    EXPECT_FLOAT_EQ(own.moveSpeedUp, 1.5f);
+    Step(kFrame);
+    EXPECT_FLOAT_EQ(own.moveSpeedUp, 1);
+    EXPECT_EQ(manager->Running(), 0u);
+}
+
+TEST_F(SkillTiming, AHealWhoseIntervalOutlastsItHealsNobody) {
+    Character& unit = *Soldiers(own).front();
+    unit.life = unit.maxLife / 2;
+    UseScripted("Skill_ZL", "0.1|1|2");
+    Step(1.2f);
+    EXPECT_FLOAT_EQ(unit.life, unit.maxLife / 2);
+    EXPECT_EQ(manager->Running(), 0u);
+}
+
+TEST_F(SkillTiming, AMeteorStrikesOnlyThoseAlreadyUnderIt) {
+    UseScripted("Skill_YS", "0.4|1");
+    Step(1.1f);
+    Character& late = AddSoldier(enemy);
+    late.iStage = 0;
+    Step(1);
+    EXPECT_FLOAT_EQ(late.life, late.maxLife);
+    EXPECT_FALSE(late.isVertigo);
+}
+
+TEST_F(SkillTiming, FlyingPetalsOfNoDurationHitNothing) {
+    TeamManager& diaochan = Side(4, Vec3(0, 0, 0.5f), 3, 0);
+    Character& hero = *diaochan.heroCharacter;
+    diaochan.attackTarget = &enemy;
+    hero.Owner().LookAt(enemy.Owner().Position());
+    SkillCore::SkillSystem::Instance().LoadSkill("skill(8001)\n{\nSkill_DC_3(0.4|0)\n}");
+    const float before = Life(enemy);
+    Step(kFrame);
+    hero.UseSkill(8001);
+    Step(1.2f);
+    EXPECT_FLOAT_EQ(Life(enemy), before);
+    EXPECT_TRUE(hero.m_CurSkills.empty());
+    EXPECT_EQ(EffectsOut(), 0);
+}
+
+} // namespace
+} // namespace game
