@@ -59,6 +59,8 @@ void GameManager::OnAlive() {
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    // A scene left during the closing zoom must not keep the slow motion.
+    if (isMoveCamera && !isOpen) Time::SetScale(1);
 }
 
 void GameManager::OnStart() {

@@ -163,6 +163,16 @@ TEST_F(MatchFlow, ALossZoomsInGreyOverEightyFrames) {
     EXPECT_FLOAT_EQ(grey.grayScaleAmount, 1);
 }
 
+TEST_F(MatchFlow, LeavingDuringTheZoomEndsTheSlowMotion) {
+    Start(8);
+    Run(0.5f);
+    GameView::Instance->GameLose(4, true);
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+    Scenes::LoadNow("Match/Stage");
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(MatchFlow, AWinZoomsInWithoutGrey) {
     Start(8);
     Run(0.5f);
