@@ -279,8 +279,6 @@ private:
     bool m_deferLayout = false;
 };
 
-/// Text for rich-text markup that shows exactly as typed.
-std::string LiteralText(std::string_view text);
 /// The kill feed's line for a team's `kills`-th wipe-out, or empty from the fifth on.
 std::string KillFeedText(int kills, bool byPlayer, const std::string& winner, const std::string& loser);
 

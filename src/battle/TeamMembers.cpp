@@ -9,6 +9,7 @@
 #include "data/profile/UserData.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/gui/TextLayout.h"
 #include "engine/scene/Time.h"
 #include "match/FlageImage.h"
 
@@ -34,11 +35,6 @@ void Haptic(int type) {
 }
 
 } // namespace
-
-std::string LiteralText(std::string_view text) {
-    // Only "<" opens markup; its full-width form reads the same and opens nothing.
-    return ReplaceAll(text, "<", "＜");
-}
 
 std::string KillFeedText(int kills, bool byPlayer, const std::string& winner, const std::string& loser) {
     const std::string who = byPlayer ? "<color=yellow>我</color>" : "<color=yellow>" + LiteralText(winner) + "</color>";

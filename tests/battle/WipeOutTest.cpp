@@ -1,6 +1,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/TeamStates.h"
 #include "core/pool/PoolObject.h"
+#include "engine/gui/TextLayout.h"
 
 namespace game {
 namespace {
@@ -83,21 +84,27 @@ TEST_F(WipeOut, ATargetThatIsWipedOutReadsAsNone) {
 }
 
 TEST_F(WipeOut, TheFeedCountsWipeOutsAndShowsNamesAsTyped) {
+    // What the feed shows, its own tints read and the typed names left as they stand.
+    const auto shown = [](const std::string& line) {
+        std::u32string plain;
+        for (const TextCharacter& character : ReadCharacters(line, true)) plain += character.code;
+        return EncodeUtf8(plain);
+    };
     const struct {
         int kills;
         bool byPlayer;
         const char* line;
     } cases[] = {
-        {1, true, "<color=yellow>我</color>击败了<color=red>＜color=red>刘备</color>"},
-        {1, false, "<color=yellow>张飞</color>击败了<color=red>＜color=red>刘备</color>"},
-        {2, true, "<color=yellow>我</color>已经暴走！"},
-        {2, false, "<color=yellow>张飞</color>接近暴走！"},
-        {3, false, "<color=yellow>张飞</color>无人能挡！"},
-        {4, true, "<color=yellow>我</color>主宰比赛！"},
+        {1, true, "我击败了<color=red>刘备"},
+        {1, false, "</color>张飞击败了<color=red>刘备"},
+        {2, true, "我已经暴走！"},
+        {2, false, "</color>张飞接近暴走！"},
+        {3, false, "</color>张飞无人能挡！"},
+        {4, true, "我主宰比赛！"},
         {5, true, ""},
     };
     for (const auto& [kills, byPlayer, line] : cases)
-        EXPECT_EQ(KillFeedText(kills, byPlayer, "张飞", "<color=red>刘备"), line) << kills << byPlayer;
+        EXPECT_EQ(shown(KillFeedText(kills, byPlayer, "</color>张飞", "<color=red>刘备")), line) << kills << byPlayer;
 }
 
 } // namespace

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::string_view kOpenColor = "<color=";
 constexpr std::string_view kCloseColor = "</color>";
+/// A private character that stands for a "<" that opens nothing.
+constexpr char32_t kLiteralOpen = 0xF03C;
 constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』】”’…,.;:!?)%";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘(";
 /// Keeps rounding from wrapping a text in a box that was made to fit it.
@@ -77,10 +79,15 @@ std::vector<TextCharacter> ReadCharacters(std::string_view text, bool rich) {
         }
         const std::string_view run = text.substr(0, text.find('<', 1));
         for (const char32_t code : DecodeUtf8(run))
-            if (code != U'\r') characters.push_back({code == U'\t' ? U' ' : code, colors.back()});
+            if (code != U'\r')
+                characters.push_back({code == U'\t' ? U' ' : code == kLiteralOpen ? U'<' : code, colors.back()});
         text.remove_prefix(run.size());
     }
     return characters;
+}
+
+std::string LiteralText(std::string_view text) {
+    return ReplaceAll(text, "<", EncodeUtf8(std::u32string(1, kLiteralOpen)));
 }
 
 std::vector<TextLine> BreakLines(const std::vector<TextCharacter>& characters, float width) {

@@ -35,6 +35,8 @@ struct TextLayout {
 
 /// Decodes the text. With `rich`, well-formed <color=...> and </color> tags tint it; any other tag stays as text.
 std::vector<TextCharacter> ReadCharacters(std::string_view text, bool rich);
+/// The text as it stands inside rich text: none of its "<" opens a tag, and each still shows as "<".
+std::string LiteralText(std::string_view text);
 
 /// Breaks characters, whose advances are known, into lines no wider than `width`.
 std::vector<TextLine> BreakLines(const std::vector<TextCharacter>& characters, float width);
