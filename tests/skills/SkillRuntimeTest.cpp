@@ -1,5 +1,6 @@
 // The skill runtime: registration, pools, instances, scripts, and the units' side of casting.
 
+#include "engine/anim/Animator.h"
 #include "skills/HeroSkills.h"
 #include "skills/SkillFixture.h"
 #include "skills/SoldierSkills.h"
@@ -358,6 +359,29 @@ TEST_F(SkillTiming, FlyingPetalsOfNoDurationHitNothing) {
     EXPECT_FLOAT_EQ(Life(enemy), before);
     EXPECT_TRUE(hero.m_CurSkills.empty());
     EXPECT_EQ(EffectsOut(), 0);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(SkillRuntime, EveryHeroPlaysItsTwoSkillMovesAndGoesBackToItsLoop) {
+    for (int heroID = 1; heroID <= 5; ++heroID) {
+        TeamManager& team = Side(heroID + 1, Vec3(static_cast<float>(heroID) * 10, 0, 0), heroID, 0);
+        Character& hero = *team.heroCharacter;
+        Step(kFrame);
+        for (const char* move : {"skill_1", "skill_2"}) {
+            ASSERT_TRUE(hero.m_Animators->HasState(move)) << heroID << " " << move;
+            hero.SkillAttack(move, 0.5f);
+            Step(2 * kFrame);
+            EXPECT_EQ(hero.m_Animators->State(), move) << heroID;
+            Step(1.5f);
+            const std::string_view after = hero.m_Animators->State();
+            EXPECT_TRUE(after == "idle" || after == "run") << heroID << " after " << move << ": " << after;
+        }
+    }
 }
 
 } // namespace
