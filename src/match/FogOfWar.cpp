@@ -1,14 +1,18 @@
 #include "match/FogOfWar.h"
 
+#include "engine/base/Console.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
 namespace {
 
 constexpr float kShrinkPerFrame = 0.02f;
+constexpr const char* kShader = "Shaders/FogOfWarPass";
 
 std::vector<Ref<FogOfWarTeam>>& Teams() {
     static std::vector<Ref<FogOfWarTeam>> teams;
@@ -158,7 +162,8 @@ void FogOfWarPass::Describe(Description<FogOfWarPass>& d) {
 }
 
 void FogOfWarPass::OnAlive() {
-    if (!shader) shader = ScreenShader::Load("Shaders/FogOfWarPass");
+    if (!shader) shader = ScreenShader::Load(kShader);
+    if (!shader) Console::Error(fmt::format("Fog Of War: Failed to find shader: {}", kShader));
 }
 
 bool FogOfWarPass::IsNeeded() const {
