@@ -59,6 +59,7 @@ std::map<std::string, std::function<void()>>& SceneSamples() {
 void AddOwnSamples() {
     AddEconomySamples();
     AddSkillStages();
+    AddProgressionSamples();
     AddGallerySample("TipWindow",
                      [](UIWindowBase& window) { window.Owner().Require<TipWindow>().InitTip("体力不足，请稍后再来"); });
     AddChallengeSamples();
@@ -118,6 +119,8 @@ void WriteGallery(const std::string& folder) {
         RunFor(stage());
         Renderer::SaveScreenshot(fmt::format("{}/{}.png", folder, name));
     }
+    UIManager::CloseAllUI();
+    WriteLobbyPages(folder);
     UIManager::CloseAllUI();
 }
 

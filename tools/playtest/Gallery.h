@@ -18,6 +18,10 @@ void AddGallerySample(const std::string& windowClass, std::function<void(UIWindo
 
 /// The samples of the chests, shop and daily windows.
 void AddEconomySamples();
+/// The samples of the soldier, hero, equipment and skill windows.
+void AddProgressionSamples();
+/// One picture of each lobby page.
+void WriteLobbyPages(const std::string& folder);
 
 /// A staged moment that the gallery pictures as "NAME.png": the stage sets up its scene and returns how many seconds
 /// run before the picture is taken.

@@ -1,0 +1,61 @@
+#include "data/profile/EquipData.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "lobby/LevelScene.h"
+#include "playtest/Gallery.h"
+#include "playtest/Script.h"
+#include "progression/Equipment.h"
+#include "progression/HeroWindows.h"
+#include "progression/SkillPanel.h"
+#include "progression/SoldierWindows.h"
+
+#include <fmt/format.h>
+
+namespace game::playtest {
+namespace {
+
+/// The best item held, or the first chain's best when nothing is.
+int SampleItem() {
+    const Inventory backpack = EquipData::Instance().GetBackpackEquip();
+    return backpack.empty() ? 3 : backpack.front().id;
+}
+
+} // namespace
+
+void AddProgressionSamples() {
+    using enum CharacterProfession;
+    AddGallerySample("UpSoldierStageWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<UpSoldierStageWindow>().InitWindow(Archer); });
+    AddGallerySample("UnLockSoldierWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<UnLockSoldierWindow>().InitData(2); });
+    AddGallerySample("AwakenWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<AwakenWindow>().InitWindow(Knight); });
+    AddGallerySample("UpStarWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<UpStarWindow>().InitWindow(DW); });
+    AddGallerySample("UnLockHeroWindow", [](UIWindowBase& window) {
+        window.Owner().Require<UnLockHeroWindow>().InitHero(LB);
+        RunFor(0.5f);
+    });
+    AddGallerySample("HeroWindow", [](UIWindowBase& window) { window.Owner().Require<HeroWindow>().Init(320, 4100); });
+    AddGallerySample("EquipWearWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<EquipWearWindow>().InitEquip(0, "1"); });
+    AddGallerySample("EquipInfoWindow", [](UIWindowBase& window) {
+        const int item = SampleItem();
+        window.Owner().Require<EquipInfoWindow>().InitEuiqpInfo(
+            item, std::max(1, EquipData::Instance().GetEquipInfo(item).num), false, 1, false);
+    });
+    AddGallerySample("SkillInfoWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<SkillInfoWindow>().InitData(nullptr, 4); });
+}
+
+void WriteLobbyPages(const std::string& folder) {
+    Scenes::LoadNow("LevelScene");
+    RunFor(2);
+    for (int page = 0; page < 5; ++page) {
+        LevelScene::Instance()->ChangePage(page, true);
+        RunFor(1.5f);
+        Renderer::SaveScreenshot(fmt::format("{}/Scenes-LevelScene-page{}.png", folder, page));
+    }
+}
+
+} // namespace game::playtest
