@@ -1,10 +1,12 @@
 #include "economy/EconomyComponents.h"
 
+#include "economy/ActivityWindow.h"
 #include "economy/DaytastWindow.h"
 #include "economy/RewardManager.h"
 #include "economy/RewardWindows.h"
 #include "economy/Shop.h"
 #include "economy/SigninWindow.h"
+#include "economy/TierRewards.h"
 #include "economy/TimedGifts.h"
 #include "economy/TreasureChestWindow.h"
 #include "engine/scene/Description.h"
@@ -19,6 +21,9 @@ void ConnectWindowPayouts() {
         AdvertPayouts::Connect(type, [kind] {
             if (TreasureChestWindow* window = TreasureChestWindow::Instance()) window->ChestReplay(kind);
         });
+    AdvertPayouts::Connect(ADType::UnLockStage, [] {
+        if (UpStageWindow* window = UpStageWindow::Instance.Get()) window->VideoCallBack();
+    });
 }
 
 } // namespace
@@ -42,6 +47,16 @@ void RegisterEconomyComponents() {
     RegisterComponent<AtlineWindow>("AtlineWindow");
     RegisterComponent<EatWindow>("EatWindow");
     RegisterComponent<DuihuanWindow>("DuihuanWindow");
+    RegisterComponent<ActivityWindow>("ActivityWindow");
+    RegisterComponent<ActivityObj>("ActivityObj");
+    RegisterComponent<ActivityRewardObj>("ActivityRewardObj");
+    RegisterComponent<ActivityWinWindow>("ActivityWinWindow");
+    RegisterComponent<LevelRewardWindow>("LevelRewardWindow");
+    RegisterComponent<LevelRewardObj>("LevelRewardObj");
+    RegisterComponent<UpStageWindow>("UpStageWindow");
+    RegisterComponent<DangradingWindow>("DangradingWindow");
+    RegisterComponent<UnlockFunctionWindow>("UnlockFunctionWindow");
+    RegisterComponent<EarnShowWindow>("EarnShowWindow");
     RewardManager::ConnectPayouts();
     ConnectWindowPayouts();
 }

@@ -1,5 +1,8 @@
+#include "core/persistence/RecordManager.h"
+#include "economy/ActivityWindow.h"
 #include "economy/DayTaskManager.h"
 #include "economy/RewardWindows.h"
+#include "economy/TierRewards.h"
 #include "economy/TreasureChestWindow.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
@@ -20,6 +23,21 @@ void AddEconomySamples() {
     AddGallerySample("DayTaskTipsWindow", [](UIWindowBase&) {
         DayTaskManager::Instance().AddTaskToList(TaskID::task4, 150, 99);
         UIManager::OpenUIWindow("DayTaskTipsWindow");
+    });
+    AddGallerySample("UpStageWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<UpStageWindow>().InitStageWindow(12); });
+    AddGallerySample("UnlockFunctionWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<UnlockFunctionWindow>().InitWindow(16); });
+    AddGallerySample("EarnShowWindow",
+                     [](UIWindowBase& window) { window.Owner().Require<EarnShowWindow>().Init(4, 120); });
+    // A won magic-world match whose three prizes all came up today.
+    AddGallerySample("ActivityWinWindow", [](UIWindowBase& window) {
+        for (const auto& [key, value] : {std::pair{"Reward_1_0", 60}, {"Reward_2_0", 9}, {"Reward_3_0", 7}})
+            RecordManager::SaveRecord("Activity", key, value);
+        for (const char* key : {"isReward_1_0", "isReward_2_0", "isReward_3_0"})
+            RecordManager::SaveRecord("Activity", key, true);
+        window.Owner().Require<ActivityWinWindow>().InitWindow(0);
+        RunFor(1.5f);
     });
 }
 

@@ -1,0 +1,133 @@
+// Activities, tier rewards and milestones, in the showroom scene.
+
+#include "app/Launch.h"
+#include "core/ApplicationManager.h"
+#include "core/persistence/RecordManager.h"
+#include "data/GameData.h"
+#include "data/profile/UserData.h"
+#include "data/tables/Tables.h"
+#include "economy/ActivityWindow.h"
+#include "economy/RewardManager.h"
+#include "economy/TierRewards.h"
+#include "engine/base/Console.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "services/ADManager.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+class Tiers : public testing::Test {
+public:
+    Tiers() {
+        InstallGame();
+        ApplicationManager::Init();
+        UIManager::Init();
+        Scenes::LoadNow("Showroom");
+        GameData::Instance().initGameTime = true;
+        RewardManager::Init();
+        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
+    }
+    ~Tiers() override {
+        Console::ExceptionCaught().Remove(this);
+        World::Clear();
+    }
+    static void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
+    }
+    template <class T>
+    static T& Open() {
+        T* window = UIManager::OpenUIWindow<T>();
+        if (!window) throw std::logic_error("not opened");
+        return *window;
+    }
+    static int Diamonds() { return UserData::Instance().GetDiamond(); }
+
+    std::vector<std::string> caught;
+};
+
+TEST(ActivityRules, RotationChancesAndShards) {
+    const int unlockOne = GameData::Instance().GetUnlockLevel(1);
+    EXPECT_EQ(NextActivity(-1, 1), 0);
+    EXPECT_EQ(NextActivity(3, 80), 0);
+    EXPECT_EQ(NextActivity(0, unlockOne), 1);
+    EXPECT_EQ(NextActivity(0, unlockOne - 1), 0);
+    for (const auto& [percent, draw, won] :
+         {std::tuple{"100", 99, true}, {"0", 0, false}, {"50", 50, true}, {"50", 51, false}, {"1", 0, true}})
+        EXPECT_EQ(PrizeWon(percent, draw), won) << percent << " at " << draw;
+    for (const auto& [r, hero] : {std::pair{1, 5}, {10, 5}, {11, 6}, {49, 9}})
+        EXPECT_EQ(ActivityHero("10|10|10|10|10", r), hero) << r;
+}
+
+TEST_F(Tiers, ALevelIsClaimedOnceInTheListOrThePopup) {
+    UserData::Instance().SetScore(40);
+    int level = 2;
+    while (DataConfigLevelG::Row(level)[ConfigLevelGType::Type].Int() != 1) ++level;
+    const int amount = DataConfigLevelG::Row(level)[ConfigLevelGType::Num].Int();
+    auto& popup = Open<UpStageWindow>();
+    popup.InitStageWindow(level);
+    SetTierRewardClaimed(level);
+    // The popup stayed up while the list claimed the level: neither its button nor a late advert pays again.
+    popup.OnClickReward();
+    popup.VideoCallBack();
+    Run(0.5f);
+    EXPECT_EQ(Diamonds(), 0);
+
+    RecordManager::SaveRecord("LevelReward", fmt::format("Reward_{}", level), false);
+    auto& again = Open<UpStageWindow>();
+    again.InitStageWindow(level);
+    AdvertPayouts::handlers[static_cast<int>(ADType::UnLockStage)]();
+    AdvertPayouts::handlers[static_cast<int>(ADType::UnLockStage)]();
+    Run(0.5f);
+    EXPECT_EQ(Diamonds(), 2 * amount);
+    EXPECT_TRUE(TierRewardClaimed(level));
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Tiers, MilestonesComeInOrderAndEachPaysTwoShards) {
+    UserData::Instance().SetScore(5 * 44 + 1); // level 45
+    const auto shards = [] { return UserData::Instance().GetHeroDebris(CharacterProfession::ZhaoYun); };
+    for (const int diamonds : {50, 150}) {
+        auto& window = Open<DangradingWindow>();
+        EXPECT_TRUE(window.rewardBtn->IsActiveSelf());
+        window.OnClickReward();
+        Run(0.5f);
+        EXPECT_EQ(Diamonds(), diamonds);
+    }
+    EXPECT_EQ(shards(), 4);
+    auto& window = Open<DangradingWindow>();
+    EXPECT_EQ(DangradingWindow::CurrentMilestone(), 3);
+    EXPECT_TRUE(window.reward3->IsActiveSelf());
+    EXPECT_FALSE(window.rewardBtn->IsActiveSelf());
+    EXPECT_TRUE(window.lcokBtn->IsActiveSelf());
+}
+
+TEST_F(Tiers, ActivityPrizesAreRolledOnceADayAndPaidAtEveryWin) {
+    UserData::Instance().SetScore(440);
+    Open<ActivityWindow>();
+    const int rolled = RecordManager::GetIntRecord("Activity", "Reward_1_0", -1);
+    Run(0.2f);
+    UIManager::CloseAllUI();
+    Open<ActivityWindow>();
+    EXPECT_EQ(RecordManager::GetIntRecord("Activity", "Reward_1_0", -1), rolled);
+    EXPECT_EQ(RecordManager::GetIntRecord("Activity", "NowActivity", -1), 0);
+
+    RecordManager::SaveRecord("Activity", "isReward_1_0", true);
+    RecordManager::SaveRecord("Activity", "isReward_2_0", false);
+    RecordManager::SaveRecord("Activity", "isReward_3_0", false);
+    for (int win = 0; win < 2; ++win) {
+        Open<ActivityWinWindow>().InitWindow(0);
+        Run(1);
+        UIManager::CloseAllUI();
+    }
+    EXPECT_EQ(Diamonds(), 2 * rolled);
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+} // namespace
+} // namespace game
