@@ -60,17 +60,34 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
     flag.SetLocalScale(1);
     const float x = std::clamp(controllerPos.x, -size.x / 2 + kSideInset, size.x / 2 - kSideInset);
     const float y = std::clamp(controllerPos.y + kAboveTeam, -size.y / 2 + kEdgeInset, size.y / 2 - kEdgeInset);
-    flag.Require<Box>().SetAnchoredPosition({x, y});
-    // A flag pinned to a side would push its bubble off the screen: the bubble slides inwards instead.
-    if (talkObj && talkObj->IsActiveSelf()) {
-        Box& bubble = talkObj->Require<Box>();
-        const float half = bubble.Size().x / 2 + kBubbleInset;
-        const float shift = half * 2 < size.x ? std::clamp(0.f, -size.x / 2 + half - x, size.x / 2 - half - x) : 0;
-        bubble.SetAnchoredPosition({shift, bubble.AnchoredPosition().y});
-    }
+    Box& box = flag.Require<Box>();
+    box.SetAnchoredPosition({x, y});
     rankText->Owner().SetActive(DebugSwitches::ZHANLIShow);
     image->color = DebugSwitches::ZHANLIShow ? kWhite : kWhite.WithAlpha(0);
     rankText->SetText(NumberHelper::ToStringScientific(fc));
+    KeepOnScreen(box, x, size.x);
+}
+
+void FlageImage::KeepOnScreen(Box& box, float x, float canvasWidth) {
+    // A flag pinned to a side is wider than the inset that holds it: it grows inwards from its place instead, so that
+    // the whole of it, pennant included, stays on the screen.
+    const float half = canvasWidth / 2;
+    const float width = box.Size().x;
+    const float overhang = teamColor ? std::max(0.f, teamColor->Owner().Require<Box>().Size().x - width) / 2 : 0;
+    float pivot = 0.5f;
+    if (width > 0) {
+        const float low = 1 - (half - overhang - x) / width;
+        const float high = (x + half - overhang) / width;
+        if (low <= high) pivot = std::clamp(0.5f, low, high);
+    }
+    box.SetPivot({pivot, box.Pivot().y});
+    // Its bubble slides inwards too.
+    if (!talkObj || !talkObj->IsActiveSelf()) return;
+    Box& bubble = talkObj->Require<Box>();
+    const float middle = x + (0.5f - pivot) * width;
+    const float reach = bubble.Size().x / 2 + kBubbleInset;
+    const float shift = reach < half ? std::clamp(0.f, -half + reach - middle, half - reach - middle) : 0;
+    bubble.SetAnchoredPosition({shift, bubble.AnchoredPosition().y});
 }
 
 void FlageImage::SetSkill(CharacterSkill* skill) {

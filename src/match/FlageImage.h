@@ -53,6 +53,7 @@ public:
 
 private:
     void OnAlive() override;
+    void KeepOnScreen(Box& box, float x, float canvasWidth);
     Routine HideLater(Ref<Object> target, float seconds);
 };
 

@@ -185,6 +185,20 @@ TEST_F(MatchView, TalkOnAHiddenFlagShowsButNeverHides) {
     EXPECT_TRUE(hidden.talkObj->IsActiveSelf());
 }
 
+TEST_F(MatchView, AFlagAtTheSideIsDrawnWhole) {
+    FlageImage& flag = *view.flags.at(4);
+    flag.SetName("电脑12");
+    const Box& canvas = *view.rectCanvas;
+    for (const float team : {-5000.f, 0.f, 5000.f}) {
+        flag.SetPos({team, 0}, canvas, 123456);
+        World::RunFrame(kFrame);
+        for (const Box* part : {&flag.Owner().Require<Box>(), &flag.teamColor->Owner().Require<Box>()}) {
+            EXPECT_GE(part->ScreenRect().x, -0.5f) << team;
+            EXPECT_LE(part->ScreenRect().Max().x, canvas.ScreenRect().Max().x + 0.5f) << team;
+        }
+    }
+}
+
 TEST_F(MatchView, ABubbleOfAFlagAtTheSideStaysOnTheScreen) {
     FlageImage& flag = *view.flags.at(4);
     flag.ShowTalk("各位都是辣鸡！");
