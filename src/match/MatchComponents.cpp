@@ -8,6 +8,7 @@
 #include "match/GameTeamPoint.h"
 #include "match/GameView.h"
 #include "match/MatEffects.h"
+#include "match/UnopenedWindows.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void RegisterMatchComponents() {
     RegisterComponent<FogOfWarUnit>("FogOfWarUnit");
     RegisterComponent<FogOfWarTeam>("FogOfWarTeam");
     RegisterComponent<FogOfWarPass>("FogOfWarPass");
+    RegisterUnopenedWindows();
 }
 
 } // namespace game

@@ -58,6 +58,7 @@ std::map<std::string, std::function<void()>>& SceneSamples() {
 
 void AddOwnSamples() {
     AddEconomySamples();
+    AddDevtoolsSamples();
     AddSkillStages();
     AddProgressionSamples();
     AddGallerySample("TipWindow",

@@ -22,6 +22,8 @@ void AddEconomySamples();
 void AddProgressionSamples();
 /// One picture of each lobby page.
 void WriteLobbyPages(const std::string& folder);
+/// The samples of the windows that no flow opens.
+void AddDevtoolsSamples();
 
 /// A staged moment that the gallery pictures as "NAME.png": the stage sets up its scene and returns how many seconds
 /// run before the picture is taken.

@@ -145,6 +145,10 @@ void UserData::SetScore(int stars) {
     SaveRecord(kGameRecord, "GameStar", stars);
 }
 
+void UserData::AddScore(int score) {
+    SaveRecord(kUserRecord, "RankScore", std::max(0, GetScore() + score));
+}
+
 Standing UserData::GetStanding() const {
     return StandingOf(std::clamp(GetScore(), 0, kMaxStars));
 }

@@ -66,6 +66,8 @@ public:
     int GetScore() const;
     /// Stores the total as it is given.
     void SetScore(int stars);
+    /// Keeps the total plus the change, at least 0, as the ranking score "RankScore"; the stars stay as they are.
+    void AddScore(int score);
     int GetLevel() const { return GetStanding().level; }
     int GetStage() const { return GetStanding().tier; }
     int GetStartNum() const { return GetStanding().starsPerLevel; }
