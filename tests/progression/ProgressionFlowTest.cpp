@@ -1,0 +1,296 @@
+// Raising units in the lobby, from a prepared profile, through the pages' own handlers.
+
+#include "app/Launch.h"
+#include "core/CountDownTimerManager.h"
+#include "core/persistence/RecordManager.h"
+#include "data/GameData.h"
+#include "data/profile/EquipData.h"
+#include "data/profile/UserData.h"
+#include "data/tables/Tables.h"
+#include "engine/base/Console.h"
+#include "engine/gui/Toggle.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Folders.h"
+#include "engine/scene/World.h"
+#include "lobby/LevelScene.h"
+#include "lobby/MainScene.h"
+#include "playtest/Profiles.h"
+#include "progression/Equipment.h"
+#include "progression/HeroPage.h"
+#include "progression/HeroTabs.h"
+#include "progression/ProgressionRules.h"
+#include "progression/SkillPanel.h"
+#include "progression/SoldierPage.h"
+#include "progression/SoldierWindows.h"
+#include "services/ADManager.h"
+#include "ui/UIManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace game {
+namespace {
+
+using enum CharacterProfession;
+constexpr float kFrame = 1.f / 60;
+
+class Progression : public testing::Test {
+protected:
+    Progression() {
+        Clock::Simulate({2026, 12, 18, 10, 0, 0});
+        InstallGame();
+        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
+    }
+    ~Progression() override {
+        Console::ExceptionCaught().Remove(this);
+        World::Clear();
+    }
+
+    void EnterLobby(std::string_view profile, int level = 0) {
+        PrepareProfile(profile);
+        if (level > 0) PrepareLevel(level);
+        StartGame();
+        Run(0.2f);
+        MainScene::Instance()->togobtn->SetOn(true);
+        for (float t = 0; t < 10 && !LevelScene::Instance(); t += kFrame) World::RunFrame(kFrame);
+        ASSERT_TRUE(LevelScene::Instance());
+        Run(1);
+        UIManager::CloseAllUI();
+        Run(0.1f);
+    }
+    static void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
+    }
+    static UpSoldierBox& Row(CharacterProfession kind) {
+        return *Soldier::Instance()->upSoldierBox.at(static_cast<std::size_t>(kind));
+    }
+    /// Every record file as it stands on disk.
+    static std::map<std::string, std::string> Records() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Folders::Data() + "/Record")) {
+            std::ifstream file(entry.path());
+            std::stringstream text;
+            text << file.rdbuf();
+            files[entry.path().filename().string()] = text.str();
+        }
+        return files;
+    }
+
+    std::vector<std::string> caught;
+};
+
+TEST_F(Progression, TooLittleGoldDiamondsOrShardsChangesNoRecord) {
+    EnterLobby("middling");
+    UserData& user = UserData::Instance();
+    General& heroes = *General::Instance();
+    user.SetCoin(10);
+    user.SetDiamond(5);
+    for (const CharacterProfession hero : kHeroKinds) user.SetHeroDebris(hero, 9);
+    heroes.InitHero();
+    Run(0.1f);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases{
+        {"soldier level", [] { Row(Archer).OnClickUpLevel(); }},
+        {"soldier awakening",
+         [] {
+             Row(Archer).upStageBtnTex->SetText("250");
+             Row(Archer).OcClickUpStage();
+         }},
+        {"hero level", [&] { heroes.OnClickUpHero(); }},
+        {"hero star",
+         [&] {
+             heroes.UpStarDiamondText->SetText("60");
+             heroes.OnClickUpstar();
+         }},
+        {"hero awakening", [&] { heroes.OnClickUpStage(); }},
+        {"hero unlock",
+         [&] {
+             heroes.nowSelcetHero = ZhouYu;
+             heroes.OnClickSummon();
+         }},
+        {"merge",
+         [] {
+             auto& window = *UIManager::OpenUIWindow<EquipInfoWindow>();
+             window.InitEuiqpInfo(2, 3, false, 1, false);
+             window.OnClickUpStage();
+             UIManager::CloseUIWindow(window, false);
+         }},
+        {"skill",
+         [] {
+             SkillItem& item = *Skill::Instance()->skillList.front();
+             item.Init(1);
+             item.OnBuyBtnClick();
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto before = Records();
+        c.act();
+        Run(0.1f);
+        EXPECT_EQ(Records(), before) << c.what;
+    }
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Progression, ALevelUpOntoAGateStartsTheCountdownOnTheNextStep) {
+    EnterLobby("middling");
+    UserData& user = UserData::Instance();
+    UpSoldierBox& row = Row(Knight);
+    user.SetSoldierLevel(Knight, 9);
+    row.InitBox();
+    row.OnClickUpLevel();
+    EXPECT_EQ(user.GetSoldierLevel(Knight), 10);
+    EXPECT_FALSE(row.upLevelBtn->IsActiveSelf());
+    EXPECT_TRUE(row.lockLevelBtn->IsActiveSelf());
+    EXPECT_FALSE(CountDownTimerManager::Instance().GetCountDownTimer("Soldier_Knight_1"));
+    Run(0.1f);
+    ASSERT_TRUE(CountDownTimerManager::Instance().GetCountDownTimer("Soldier_Knight_1"));
+    Clock::Advance(DataGameData::Get(GameDataType::SoldierLevelTime_10).Int() + 1);
+    Run(0.1f);
+    EXPECT_EQ(user.GetSoldierLevel(Knight), 11);
+    EXPECT_TRUE(row.upLevelBtn->IsActiveSelf());
+}
+
+TEST_F(Progression, TheGateAdvertWaitsForTheServersTimeAndListensAgainWhenTheServiceIsFree) {
+    EnterLobby("middling");
+    UserData& user = UserData::Instance();
+    UpSoldierBox& row = Row(Warrior);
+    user.SetSoldierLevel(Warrior, 20);
+    row.InitBox();
+    // Before the time service has answered, no breakthrough is counted and no level granted.
+    GameData::Instance().initGameTime = false;
+    row.OnClickUpLevelAD();
+    Run(0.1f);
+    EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tupodengji", 0), 0);
+    EXPECT_EQ(user.GetSoldierLevel(Warrior), 20);
+    EXPECT_EQ(UIManager::GetUI("UpSoldierStageWindow"), nullptr);
+
+    GameData::Instance().initGameTime = true;
+    Run(0.1f);
+    // An advert that the service refuses leaves the button able to ask again once the service is free.
+    ADManager::Get().isClickAdBtn = true;
+    row.OnClickUpLevelAD();
+    EXPECT_TRUE(row.dianji);
+    ADManager::Get().isClickAdBtn = false;
+    Run(0.1f);
+    EXPECT_FALSE(row.dianji);
+    row.OnClickUpLevelAD();
+    Run(0.1f);
+    EXPECT_EQ(user.GetSoldierLevel(Warrior), 21);
+    EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tupodengji", 0), 1);
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Progression, AStarLevelTakesThePlaceOfTheLevelUp) {
+    EnterLobby("middling");
+    UserData& user = UserData::Instance();
+    General& heroes = *General::Instance();
+    const int starLevel = DataUpStar::Row(10)[UpStarType::UnLockLevel].Int();
+    user.SetSoldierLevel(DW, 50);
+    heroes.nowSelcetHero = DW;
+    heroes.InitHero();
+    EXPECT_TRUE(heroes.unLevelTimeBtn->IsActiveSelf());
+    user.SetSoldierLevel(DW, starLevel);
+    heroes.InitHero();
+    Run(0.1f);
+    EXPECT_TRUE(heroes.UpStarBtn->IsActiveSelf());
+    EXPECT_FALSE(heroes.unLevelTimeBtn->IsActiveSelf());
+    EXPECT_FALSE(heroes.upLevelBtn->IsActiveSelf());
+    const int diamonds = user.GetDiamond();
+    heroes.OnClickUpstar();
+    EXPECT_EQ(user.GetSoldierLevel(DW), starLevel + 1);
+    EXPECT_EQ(user.GetDiamond(), diamonds - DataUpStar::Row(10)[UpStarType::Diamond].Int());
+    EXPECT_NE(UIManager::GetUI("UpStarWindow"), nullptr);
+}
+
+TEST_F(Progression, AHeroAwakensWithShardsAndKeepsItsNewSkill) {
+    EnterLobby("middling", 50);
+    UserData& user = UserData::Instance();
+    General& heroes = *General::Instance();
+    heroes.nowSelcetHero = DW;
+    user.SetHeroDebris(DW, 100);
+    ASSERT_GE(user.GetSoldierLevel(DW), HeroAwakenLevel(1));
+    EXPECT_TRUE(heroes.heroStageBtn->IsActiveSelf());
+    heroes.OnClickUpStage();
+    EXPECT_EQ(user.GetHeroStage(DW), 2);
+    EXPECT_EQ(user.GetHeroDebris(DW), 100 - HeroAwakenShards(DW, 1));
+    auto* window = UIManager::GetUI<AwakenWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->nameStageText1->GetText(), "<color=#13bfff>优秀</color>");
+    EXPECT_EQ(window->nameStageText2->GetText(), "<color=#ff35fd>史诗</color>");
+    EXPECT_EQ(window->fcText1->GetText(), window->fcText2->GetText());
+    EXPECT_FALSE(heroes.heroSkillItem_30->lockObj->IsActiveSelf());
+}
+
+TEST_F(Progression, MergingAWornItemWearsTheNextInItsSlot) {
+    EnterLobby("middling");
+    EquipData& equipment = EquipData::Instance();
+    const int worn = equipment.GetPosEquip(1);
+    ASSERT_NE(worn, EquipData::kEmpty);
+    const auto row = DataConfigEquip::Row(worn);
+    const int next = row[ConfigEquipType::NextID].Int();
+    const int need = row[ConfigEquipType::LevelUpEquip].Int();
+    equipment.AddEquip(worn, need, OutputWay::Default);
+    const int copies = equipment.GetEquipInfo(worn).num;
+    auto& window = *UIManager::OpenUIWindow<EquipInfoWindow>();
+    window.InitEuiqpInfo(worn, copies, false, 1, false);
+    ASSERT_TRUE(window.UPStageBtn->IsActiveSelf());
+    window.OnClickUpStage();
+    EXPECT_EQ(equipment.GetEquipInfo(worn).num, copies - need);
+    EXPECT_FALSE(equipment.GetEquipInfo(worn).IsWorn());
+    EXPECT_TRUE(equipment.GetEquipInfo(next).IsWorn());
+    EXPECT_EQ(equipment.GetPosEquip(1), next);
+    EXPECT_EQ(window.equipID, next);
+    EXPECT_TRUE(window.upStageFX->IsActiveSelf());
+}
+
+TEST_F(Progression, TheWearListHoldsTheSlotsItemsWithCopiesAndMarksTheWornOne) {
+    EnterLobby("middling");
+    EquipData& equipment = EquipData::Instance();
+    const int worn = equipment.GetPosEquip(2);
+    auto& list = *UIManager::OpenUIWindow<EquipWearWindow>();
+    list.InitEquip(0, "2");
+    Run(0.1f);
+    ASSERT_FALSE(list.euipList.empty());
+    for (const Ref<EquipWearInfoItem>& item : list.euipList) {
+        EXPECT_EQ(DataConfigEquip::Row(item->equipID)[ConfigEquipType::Type].Int(), 2);
+        EXPECT_EQ(item->okBtn->IsActiveSelf(), item->equipID == worn);
+        EXPECT_EQ(item->changeBtn->IsActiveSelf(), item->equipID != worn);
+    }
+    EXPECT_FALSE(list.noEquipObj->IsActiveSelf());
+}
+
+TEST_F(Progression, TeamSkillsFillTheSlotsInOrderThenAskWhereToGo) {
+    EnterLobby("middling");
+    Skill& page = *Skill::Instance();
+    UserData& user = UserData::Instance();
+    user.SetDiamond(10'000);
+    EXPECT_EQ(page.nowSelectCount, 2);
+    EXPECT_EQ(page.skillNum->GetText(), "2/9");
+    SkillItem* sprint = nullptr;
+    for (const Ref<SkillItem>& item : page.skillList)
+        if (item->skillInfoKey == 1) sprint = item.Get();
+    ASSERT_TRUE(sprint);
+    sprint->OnBuyBtnClick();
+    sprint->OnUseBtnClick();
+    EXPECT_EQ(user.GetSkillByPos(2), 1);
+    EXPECT_FALSE(sprint->Owner().IsActiveSelf());
+    SkillItem* arrows = nullptr;
+    for (const Ref<SkillItem>& item : page.skillList)
+        if (item->skillInfoKey == 4) arrows = item.Get();
+    ASSERT_TRUE(arrows);
+    arrows->OnBuyBtnClick();
+    arrows->OnUseBtnClick();
+    EXPECT_TRUE(page.selectSkillObj->IsActiveSelf());
+    page.topSkillList[1]->OnClickSkill();
+    EXPECT_EQ(user.GetSkillByPos(1), 4);
+    EXPECT_FALSE(page.selectSkillObj->IsActiveSelf());
+    EXPECT_EQ(page.skillNum->GetText(), "4/9");
+}
+
+} // namespace
+} // namespace game
