@@ -294,3 +294,25 @@ TEST_F(Progression, TeamSkillsFillTheSlotsInOrderThenAskWhereToGo) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Progression, ASecondTapOnAWindowAlreadyOnTopDoesNothingMore) {
+    EnterLobby("middling");
+    General& heroes = *General::Instance();
+    EquipBtn& slot = *heroes.EquipBtns.front();
+    ASSERT_NE(slot.equipID, EquipData::kEmpty);
+    slot.OnClickEquip();
+    slot.OnClickEquip();
+    Skill::Instance()->skillList.front()->OnClickSkillInfo();
+    Skill::Instance()->skillList.front()->OnClickSkillInfo();
+    heroes.OnClickEquip();
+    heroes.OnClickEquip();
+    Run(0.5f);
+    EXPECT_TRUE(caught.empty()) << caught.front();
+    EXPECT_EQ(UIManager::GetNormalUICount(), 3);
+}
+
+} // namespace
+} // namespace game
