@@ -153,6 +153,7 @@ void DuihuanWindow::OnOpen() {
     havema1 = {"kez274", "tam519", "qdrom", "bufet"};
     havema2 = CodesOf("jinjie");
     havema3 = CodesOf("huigui");
+    iputid->SetText("");
 }
 
 void DuihuanWindow::okget() {
