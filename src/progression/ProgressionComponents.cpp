@@ -5,6 +5,7 @@
 #include "engine/scene/Description.h"
 #include "lobby/LevelScene.h"
 #include "match/LoadingScene.h"
+#include "progression/DormantSoldierWindows.h"
 #include "progression/Equipment.h"
 #include "progression/HeroPage.h"
 #include "progression/HeroTabs.h"
@@ -45,6 +46,7 @@ void RegisterProgressionComponents() {
     RegisterComponent<SelectSkillItem>("SelectSkillItem");
     RegisterComponent<SkillInfoWindow>("SkillInfoWindow");
     RegisterComponent<GuidRewardSkillWindow>("GuidRewardSkillWindow");
+    RegisterDormantSoldierWindows();
     RewardManager::ConnectGatePayouts();
 
     ProfileEvents::debrisChanged.Add([] {

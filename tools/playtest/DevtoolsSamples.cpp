@@ -2,6 +2,7 @@
 #include "match/UnopenedWindows.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
+#include "progression/DormantSoldierWindows.h"
 
 namespace game::playtest {
 namespace {
@@ -20,6 +21,17 @@ void FillResult(UIWindowBase& window, const char* change) {
 void AddDevtoolsSamples() {
     AddGallerySample("FailWindow", [](UIWindowBase& window) { FillResult(window, "-1"); });
     AddGallerySample("WinWindow", [](UIWindowBase& window) { FillResult(window, "+3"); });
+    AddGallerySample("SoldierInfoWindow",
+                     [](UIWindowBase& window) { dynamic_cast<SoldierInfoWindow&>(window).InitData(1); });
+    AddGallerySample("FreeUpSoldierWindow", [](UIWindowBase& window) {
+        dynamic_cast<FreeUpSoldierWindow&>(window).InitSoldier(7, CharacterProfession::Knight);
+    });
+    // One card turned, with the re-pick and the reward offered.
+    AddGallerySample("BuySoldierWindow", [](UIWindowBase& window) {
+        RunFor(0.1f);
+        dynamic_cast<BuySoldierWindow&>(window).card.at(1)->OnClickOpenCard();
+        RunFor(1);
+    });
 }
 
 } // namespace game::playtest

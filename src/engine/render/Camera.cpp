@@ -47,6 +47,11 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return {Vec2(local) / Vec2(Aspect(), 1) / (2 * orthographicSize) + 0.5f, local.z};
 }
 
+Vec3 Camera::ViewportToWorld(Vec3 point) const {
+    const Vec2 local = (Vec2(point) - 0.5f) * Vec2(Aspect(), 1) * (2 * orthographicSize);
+    return Owner().Position() + Owner().Rotation() * Vec3(local, point.z);
+}
+
 Vec3 Camera::ViewportToGround(Vec2 point) const {
     const Vec2 local = (point - 0.5f) * Vec2(Aspect(), 1) * (2 * orthographicSize);
     const Vec3 eye = Owner().Position() + Owner().Rotation() * Vec3(local, 0);

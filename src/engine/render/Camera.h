@@ -25,6 +25,8 @@ public:
     float Aspect() const;
     /// x and y run from 0 to 1 across the picture, from its bottom left corner; z is the distance in front.
     Vec3 WorldToViewport(Vec3 point) const;
+    /// The point at that viewport position and distance in front: the inverse of `WorldToViewport`.
+    Vec3 ViewportToWorld(Vec3 point) const;
     /// Where the line of sight through a viewport point meets the plane y = 0.
     Vec3 ViewportToGround(Vec2 point) const;
 
