@@ -134,6 +134,7 @@ Routine GameEntry::RequestTrackingData(std::string deviceId) {
         address += (AndroidManager::Get().GetSdkInt() < 10 ? "&imei=" : "&oaid=") + EscapeQueryValue(deviceId);
     else
         address += "&idfa=";
+    if (Device::IsIOS()) co_await NextFrame();
     Console::Info("---Tracking url " + WithoutQuery(address));
     HttpRequest request(address);
     while (!request.IsDone()) co_await NextFrame();

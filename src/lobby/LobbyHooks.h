@@ -4,10 +4,7 @@
 // application fills in, the stand-in time service, and two ways to reach windows that later features bring.
 
 #include "core/Game.h"
-#include "engine/base/Signal.h"
 
-#include <functional>
-#include <map>
 #include <string>
 
 namespace engine {
