@@ -132,7 +132,7 @@ void LevelScene::OnStart() {
     popup = OfferTierReward() || popup;
     if (user.GetLevel() == 5 && !RecordManager::GetBoolRecord("Commnet", "isShow", false)) {
         RecordManager::SaveRecord("Commnet", "isShow", true);
-        GameEntry::Instance()->GoToCommnet();
+        if (GameEntry* entry = GameEntry::Instance()) entry->GoToCommnet();
     }
     popup = AnnounceSoldierKind() || popup;
     if (GameData::Instance().OfflineTime > kOfflineWindowDue) OpenAndInit("OfflineRewardWindow");
