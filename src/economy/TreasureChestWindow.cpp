@@ -56,8 +56,10 @@ struct CardPath {
 constexpr std::array kPaths{CardPath{120, {-220, 608}, 0.1f, -210, 0.576f}, CardPath{-10, {0, 608}, 0.06f, 0, 0.536f},
                             CardPath{-120, {220, 608}, 0.1f, 210, 0.576f}};
 
-void Effect(const char* path, Object& parent) {
+/// Behind the chest, or over a card.
+void Effect(const char* path, Object& parent, bool behind = false) {
     if (Object* effect = UITools::CreateUiItem(path, &parent)) {
+        if (behind) effect->SetAsFirstSibling();
         effect->SetLocalPosition(Vec3(0));
         effect->SetLocalScale(1);
         effect->Destroy(2);
@@ -194,7 +196,7 @@ void TreasureChestWindow::OnChestComplete(const std::string& animation) {
 
 void TreasureChestWindow::OnChestEvent(const std::string& event) {
     if (event != "light_star" || !skeletonState) return;
-    Effect("FX/Chest/vfx_baoxiang_light", *root);
+    Effect("FX/Chest/vfx_baoxiang_light", *root, true);
     const std::string stage = skeletonState->Current(0);
     if (stage == "open")
         StartRoutine(PlayCard(1));
@@ -208,8 +210,10 @@ void TreasureChestWindow::OnChestEvent(const std::string& event) {
 Routine TreasureChestWindow::PlayCard(int index) {
     if (index == 2) Time::SetScale(1);
     if (index == 3) {
-        if (Object* particles = UITools::CreateUiItem("FX/Chest/vfx_baoxiang_lizi", root.Get()))
+        if (Object* particles = UITools::CreateUiItem("FX/Chest/vfx_baoxiang_lizi", root.Get())) {
+            particles->SetAsFirstSibling();
             fx_baoxiang_lizi = particles;
+        }
         Time::SetScale(1);
     }
     Object& card = Instantiate(kCard, treasureChest.Get());

@@ -1,8 +1,10 @@
 #include "core/persistence/RecordManager.h"
+#include "data/GameData.h"
 #include "economy/ActivityWindow.h"
 #include "economy/DayTaskManager.h"
 #include "economy/RewardWindows.h"
 #include "economy/TierRewards.h"
+#include "economy/TimedGifts.h"
 #include "economy/TreasureChestWindow.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
@@ -23,6 +25,15 @@ void AddEconomySamples() {
     AddGallerySample("DayTaskTipsWindow", [](UIWindowBase&) {
         DayTaskManager::Instance().AddTaskToList(TaskID::task4, 150, 99);
         UIManager::OpenUIWindow("DayTaskTipsWindow");
+    });
+    // Two and a quarter hours away, and an hour and a half online.
+    AddGallerySample("OfflineRewardWindow", [](UIWindowBase& window) {
+        GameData::Instance().OfflineTime = 8100;
+        window.OnOpen();
+    });
+    AddGallerySample("AtlineWindow", [](UIWindowBase& window) {
+        RecordManager::SaveRecord("Atline", "havetime", 5400);
+        window.OnOpen();
     });
     AddGallerySample("UpStageWindow",
                      [](UIWindowBase& window) { window.Owner().Require<UpStageWindow>().InitStageWindow(12); });
