@@ -62,8 +62,9 @@ protected:
         }
         return done();
     }
-    /// Boots, ticks the consent box and waits for the lobby.
+    /// Boots with the tutorial done, ticks the consent box and waits for the lobby.
     static void EnterLobby() {
+        UserData::Instance().SetGuid1();
         StartGame();
         Run(0.2f);
         MainScene::Instance()->togobtn->SetOn(true);
