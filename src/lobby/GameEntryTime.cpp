@@ -52,7 +52,9 @@ std::string GameEntry::TimeAddress() {
     (void)installed;
     const std::string& host = LobbySettings::timeHost;
     if (host.empty()) return std::string(kStandInAddress) + kTimePath;
-    if (host.find("://") != std::string::npos) return host + kTimePath;
+    // A whole base address may name its scheme, but only the machine itself is asked without encryption.
+    if (host.starts_with("https://") || host.starts_with("http://127.0.0.1") || host.starts_with("http://localhost"))
+        return host + kTimePath;
     return fmt::format("https://{}{}{}", host, host.find(':') == std::string::npos ? ":8002" : "", kTimePath);
 }
 

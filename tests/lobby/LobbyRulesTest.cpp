@@ -6,6 +6,7 @@
 #include "lobby/GameEntry.h"
 #include "lobby/LevelSceneFX.h"
 #include "lobby/LevelScrollView.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/MainScene.h"
 #include "lobby/SelectMapWindow.h"
 #include "lobby/SettingWindows.h"
@@ -161,6 +162,30 @@ TEST(Lobby, AHalfVolumeCountsAsOnAndTheSwitchGoesToSilenceThenFull) {
     EXPECT_EQ(RecordManager::GetFloatRecord("GameSettingData", "MusicVolume", -1), 0);
     SettingSwitches::SetMusic();
     EXPECT_EQ(RecordManager::GetFloatRecord("GameSettingData", "MusicVolume", -1), 1);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(Lobby, TheTimeServiceIsAskedOverHttpsUnlessItIsThisMachine) {
+    struct Case {
+        const char* host;
+        const char* address;
+    };
+    for (const Case& c : {Case{"time.example", "https://time.example:8002/getCurrentTime"},
+                          Case{"time.example:9000", "https://time.example:9000/getCurrentTime"},
+                          Case{"https://time.example/v1", "https://time.example/v1/getCurrentTime"},
+                          Case{"http://127.0.0.1:5000", "http://127.0.0.1:5000/getCurrentTime"}}) {
+        LobbySettings::timeHost = c.host;
+        EXPECT_EQ(GameEntry::TimeAddress(), c.address) << c.host;
+    }
+    // Another machine named with a plain scheme is still asked over HTTPS.
+    LobbySettings::timeHost = "http://time.example";
+    EXPECT_TRUE(GameEntry::TimeAddress().starts_with("https://"));
+    LobbySettings::timeHost.clear();
 }
 
 } // namespace
