@@ -49,7 +49,7 @@ public:
     /// Ends the kind's gate, shows the breakthrough and reports it.
     void SoldierCountDown(CharacterProfession kind);
     /// Lets the advert service pay the breakthrough skips.
-    static void ConnectGatePayouts();
+    static void ConnectGates();
 
 private:
     /// The pending item of an advert of this kind; the mystery chest's lobby button leaves none, but is that chest.

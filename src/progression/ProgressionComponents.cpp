@@ -47,7 +47,7 @@ void RegisterProgressionComponents() {
     RegisterComponent<SkillInfoWindow>("SkillInfoWindow");
     RegisterComponent<GuidRewardSkillWindow>("GuidRewardSkillWindow");
     RegisterDormantSoldierWindows();
-    RewardManager::ConnectGatePayouts();
+    RewardManager::ConnectGates();
 
     ProfileEvents::debrisChanged.Add([] {
         if (General* page = General::Instance()) page->InitHero();

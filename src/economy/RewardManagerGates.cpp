@@ -9,7 +9,7 @@
 
 namespace game {
 
-void RewardManager::ConnectGatePayouts() {
+void RewardManager::ConnectGates() {
     using enum ADType;
     using Handler = void (RewardManager::*)();
     for (const auto& [type, handler] : {std::pair<ADType, Handler>{ADUnlockSoldier1, &RewardManager::UnLockSoldier1},
