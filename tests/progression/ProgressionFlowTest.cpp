@@ -1,6 +1,7 @@
 // Raising units in the lobby, from a prepared profile, through the pages' own handlers.
 
 #include "app/Launch.h"
+#include "battle/TeamManager.h"
 #include "core/CountDownTimerManager.h"
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
@@ -11,9 +12,11 @@
 #include "engine/gui/Toggle.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Folders.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "lobby/LevelScene.h"
 #include "lobby/MainScene.h"
+#include "match/GameView.h"
 #include "playtest/Profiles.h"
 #include "progression/Equipment.h"
 #include "progression/HeroPage.h"
@@ -312,6 +315,36 @@ TEST_F(Progression, ASecondTapOnAWindowAlreadyOnTopDoesNothingMore) {
     Run(0.5f);
     EXPECT_TRUE(caught.empty()) << caught.front();
     EXPECT_EQ(UIManager::GetNormalUICount(), 3);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Progression, TheChosenHeroAndTheEquippedSkillsGoIntoTheMatch) {
+    EnterLobby("middling");
+    General& heroes = *General::Instance();
+    heroes.SelectHero(1, true);
+    heroes.OnClickSelectHero();
+    UserData::Instance().SetDiamond(1000);
+    SkillItem* sprint = nullptr;
+    for (const Ref<SkillItem>& item : Skill::Instance()->skillList)
+        if (item->skillInfoKey == 1) sprint = item.Get();
+    ASSERT_TRUE(sprint);
+    sprint->OnBuyBtnClick();
+    sprint->OnUseBtnClick();
+
+    Scenes::LoadNow("GameScene");
+    Run(1);
+    ASSERT_FALSE(GameData::Instance().allTeam.empty());
+    const Ref<Character>& hero = GameData::Instance().allTeam.front()->heroCharacter;
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->profession, LB);
+    int buttons = 0;
+    for (const Object* button : GameView::Instance->skillObjParent->Children()) buttons += button->IsActiveSelf();
+    EXPECT_EQ(buttons, 3);
 }
 
 } // namespace
