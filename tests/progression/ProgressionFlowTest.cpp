@@ -349,3 +349,30 @@ TEST_F(Progression, TheChosenHeroAndTheEquippedSkillsGoIntoTheMatch) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Progression, TakingOffALifeItemLowersTheHerosLifeInTheMatch) {
+    EnterLobby("middling");
+    const auto heroLife = [] {
+        Scenes::LoadNow("GameScene");
+        Run(0.5f);
+        const Ref<Character>& hero = GameData::Instance().allTeam.front()->heroCharacter;
+        return hero ? hero->GetMaxLife() : 0.f;
+    };
+    const float dressed = heroLife();
+    Scenes::LoadNow("LevelScene");
+    Run(0.5f);
+    const int helmet = EquipData::Instance().GetPosEquip(2);
+    ASSERT_NE(helmet, EquipData::kEmpty);
+    auto& window = *UIManager::OpenUIWindow<EquipInfoWindow>();
+    window.InitEuiqpInfo(helmet, EquipData::Instance().GetEquipInfo(helmet).num, false, 2, false);
+    window.OnClickTakeOff();
+    EXPECT_EQ(EquipData::Instance().GetPosEquip(2), EquipData::kEmpty);
+    EXPECT_LT(heroLife(), dressed);
+    EXPECT_GT(dressed, 0);
+}
+
+} // namespace
+} // namespace game
