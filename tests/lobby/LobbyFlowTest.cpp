@@ -102,6 +102,28 @@ TEST_F(LobbyFlow, AMatchStartedWhileTheClockIsUntrustedKeepsTheStaminaPeriodsDue
     EXPECT_EQ(Stamina(), 47);
 }
 
+TEST_F(LobbyFlow, TooLittleStaminaOrNoNetworkStartsNoMatch) {
+    EnterLobby();
+    UserData::Instance().SetCurLife(4);
+    Main::Instance()->PlayGame();
+    EXPECT_EQ(Stamina(), 4);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::LevelScene);
+    EXPECT_TRUE(UIManager::GetUI("AddLifeWindow"));
+    UIManager::CloseAllUI();
+    // The network is asked before the stamina.
+    UserData::Instance().SetCurLife(50);
+    Device::SimulateNetwork(false);
+    Main::Instance()->PlayMatchGame();
+    Run(0.2f);
+    EXPECT_EQ(Stamina(), 50);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::LevelScene);
+    Device::SimulateNetwork(true);
+    Main::Instance()->PlayMatchGame();
+    EXPECT_EQ(Stamina(), 45);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::GameScene);
+    EXPECT_EQ(GameData::Instance().gameType, GameType::Match);
+}
+
 TEST_F(LobbyFlow, StaminaComesBackPeriodByPeriodAndStopsAtTheCap) {
     EnterLobby();
     UserData::Instance().SetCurLife(98);
