@@ -10,8 +10,10 @@
 #include "economy/RewardManager.h"
 #include "economy/TierRewards.h"
 #include "engine/base/Console.h"
+#include "engine/gui/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "lobby/LobbyHooks.h"
 #include "services/ADManager.h"
 #include "ui/UIManager.h"
 
@@ -127,6 +129,19 @@ TEST_F(Tiers, ActivityPrizesAreRolledOnceADayAndPaidAtEveryWin) {
     }
     EXPECT_EQ(Diamonds(), 2 * rolled);
     EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Tiers, TheUnlockNoticeShowsOnlyAKnownFeature) {
+    auto& window = Open<UnlockFunctionWindow>();
+    // The lobby calls it by name with the column's number as text.
+    ASSERT_TRUE(CallHandler(window.Owner(), "InitWindow", "16"));
+    EXPECT_TRUE(window.ShopObj->IsActiveSelf());
+    EXPECT_FALSE(window.GeneralObj->IsActiveSelf());
+    EXPECT_TRUE(window.unLockShopText->GetText().starts_with("段位达到"));
+    EXPECT_TRUE(window.unLockShopText->GetText().ends_with("解锁新功能"));
+    window.InitWindow(18);
+    EXPECT_FALSE(window.ShopObj->IsActiveSelf());
+    EXPECT_FALSE(window.SkillObj->IsActiveSelf());
 }
 
 } // namespace
