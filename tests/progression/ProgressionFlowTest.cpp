@@ -353,7 +353,7 @@ TEST_F(Progression, TheChosenHeroAndTheEquippedSkillsGoIntoTheMatch) {
 namespace game {
 namespace {
 
-TEST_F(Progression, TakingOffALifeItemLowersTheHerosLifeInTheMatch) {
+TEST_F(Progression, ChangingALifeItemChangesTheHerosLifeInTheMatch) {
     EnterLobby("middling");
     const auto heroLife = [] {
         Scenes::LoadNow("GameScene");
@@ -361,17 +361,23 @@ TEST_F(Progression, TakingOffALifeItemLowersTheHerosLifeInTheMatch) {
         const Ref<Character>& hero = GameData::Instance().allTeam.front()->heroCharacter;
         return hero ? hero->GetMaxLife() : 0.f;
     };
-    const float dressed = heroLife();
+    const float before = heroLife();
     Scenes::LoadNow("LevelScene");
     Run(0.5f);
-    const int helmet = EquipData::Instance().GetPosEquip(2);
-    ASSERT_NE(helmet, EquipData::kEmpty);
-    auto& window = *UIManager::OpenUIWindow<EquipInfoWindow>();
-    window.InitEuiqpInfo(helmet, EquipData::Instance().GetEquipInfo(helmet).num, false, 2, false);
-    window.OnClickTakeOff();
-    EXPECT_EQ(EquipData::Instance().GetPosEquip(2), EquipData::kEmpty);
-    EXPECT_LT(heroLife(), dressed);
-    EXPECT_GT(dressed, 0);
+    const int worn = EquipData::Instance().GetPosEquip(2);
+    auto& list = *UIManager::OpenUIWindow<EquipWearWindow>();
+    list.InitEquip(0, "2");
+    const auto other = std::ranges::find_if(list.euipList, [worn](const Ref<EquipWearInfoItem>& item) {
+        return item->equipID != worn && item->fightingNumOffset != 0;
+    });
+    ASSERT_NE(other, list.euipList.end());
+    const bool stronger = (*other)->fightingNumOffset > 0;
+    (*other)->OnClickChangeEquip();
+    EXPECT_EQ(EquipData::Instance().GetPosEquip(2), (*other)->equipID);
+    const float after = heroLife();
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(after > before, stronger);
+    EXPECT_NE(after, before);
 }
 
 } // namespace
