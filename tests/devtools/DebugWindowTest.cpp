@@ -5,7 +5,7 @@
 #include "data/DebugSwitches.h"
 #include "data/GameData.h"
 #include "data/profile/UserData.h"
-#include "devtools/GameFixture.h"
+#include "app/GameFixture.h"
 #include "engine/gui/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"

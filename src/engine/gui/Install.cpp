@@ -4,6 +4,7 @@
 #include "engine/gui/Decorations.h"
 #include "engine/gui/Dropdown.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/gui/InputField.h"
 #include "engine/gui/Joystick.h"
 #include "engine/gui/LayoutGroup.h"
@@ -56,6 +57,7 @@ void InstallGui() {
 
     World::AddSystem(Phase::Input, Pointer::Dispatch);
     Renderer::AddPass(DrawStage::Interface, DrawInterface);
+    ImmediateGui::Install();
 }
 
 } // namespace engine
