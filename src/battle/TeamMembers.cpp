@@ -140,7 +140,7 @@ void TeamManager::Wipe(TeamManager* killer) {
     }
     BattleView* view = BattleView::Current();
     const int left = static_cast<int>(data.allTeam.size());
-    if (data.isGameGuid || TutorialHooks::hasManager()) {
+    if (data.isGameGuid) {
         if (!IsPlayer()) {
             if (killer) killer->ChangeState(EnemyState::PlayerStop);
             Owner().Destroy();

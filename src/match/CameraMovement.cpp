@@ -7,6 +7,26 @@
 
 namespace game {
 
+Camera* CameraMovement::ActiveCamera() {
+    return instance ? instance->camera.Get() : Camera::Main();
+}
+
+bool CameraMovement::CloseIn(bool& started, float& step) {
+    constexpr float kClosest = 12, kFrames = 80, kTimeScale = 0.2f;
+    Camera* camera = ActiveCamera();
+    if (!started) {
+        started = true;
+        step = camera ? (camera->orthographicSize - kClosest) / kFrames : 0;
+    }
+    if (camera && camera->orthographicSize > kClosest) {
+        Time::SetScale(kTimeScale);
+        camera->orthographicSize -= step;
+        return true;
+    }
+    Time::SetScale(1);
+    return false;
+}
+
 namespace {
 constexpr float kFirstSeconds = 0.5f;
 constexpr float kFirstSmoothness = 0.01f;

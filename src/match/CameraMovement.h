@@ -18,6 +18,12 @@ public:
     static void Describe(Description<CameraMovement>& description);
 
     static inline Ref<CameraMovement> instance;
+    /// The rig's camera, or the main one in a scene without a rig.
+    static Camera* ActiveCamera();
+    /// One frame of the closing zoom after game over, which takes the camera to an orthographic size of 12 in 80
+    /// frames at a fifth of the speed. Its first frame sets `started` and works out `step`, the size taken off per
+    /// frame. False once the zoom is over and the speed is back to normal.
+    static bool CloseIn(bool& started, float& step);
 
     /// Multiplies `height` by `zoomHeightMultiplier`, or divides it.
     void Zoom(bool zoomIn);

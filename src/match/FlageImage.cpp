@@ -12,12 +12,11 @@
 #include "engine/scene/Description.h"
 #include "match/CameraMovement.h"
 #include "match/MatchHooks.h"
+#include "match/MatchRules.h"
 
 namespace game {
 
 namespace {
-constexpr float kSideInset = 35;
-constexpr float kEdgeInset = 15;
 constexpr float kAboveTeam = 150;
 constexpr float kTalkSeconds = 2;
 constexpr float kCaptionSeconds = 1;
@@ -58,14 +57,13 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
     const Vec2 size = rectCanvas.Size();
     Object& flag = image->Owner();
     flag.SetLocalScale(1);
-    const float x = std::clamp(controllerPos.x, -size.x / 2 + kSideInset, size.x / 2 - kSideInset);
-    const float y = std::clamp(controllerPos.y + kAboveTeam, -size.y / 2 + kEdgeInset, size.y / 2 - kEdgeInset);
+    const Vec2 at = ClampToCanvas(controllerPos + Vec2(0, kAboveTeam), size);
     Box& box = flag.Require<Box>();
-    box.SetAnchoredPosition({x, y});
+    box.SetAnchoredPosition(at);
     rankText->Owner().SetActive(DebugSwitches::ZHANLIShow);
     image->color = DebugSwitches::ZHANLIShow ? kWhite : kWhite.WithAlpha(0);
     rankText->SetText(NumberHelper::ToStringScientific(fc));
-    KeepOnScreen(box, x, size.x);
+    KeepOnScreen(box, at.x, size.x);
 }
 
 void FlageImage::KeepOnScreen(Box& box, float x, float canvasWidth) {

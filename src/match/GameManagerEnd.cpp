@@ -29,16 +29,9 @@ namespace game {
 namespace {
 
 constexpr float kLastWarning = 10;
-constexpr float kClosestZoom = 12;
-constexpr float kZoomFrames = 80;
-constexpr float kZoomTimeScale = 0.2f;
 constexpr float kGreyStep = 0.02f;
 constexpr float kGreyPeriod = 0.01f;
 constexpr int kOpponents = 11;
-
-Camera* MatchCamera() {
-    return CameraMovement::instance ? CameraMovement::instance->camera.Get() : Camera::Main();
-}
 
 } // namespace
 
@@ -95,21 +88,11 @@ Routine GameManager::PlayGrey() {
 }
 
 void GameManager::EndSequence() {
-    Camera* camera = MatchCamera();
-    if (!isMoveCamera) {
-        isMoveCamera = true;
-        moveSpeed = camera ? (camera->orthographicSize - kClosestZoom) / kZoomFrames : 0;
-        if (GameView::Instance && GameView::Instance->isLose && effectGrey) {
-            effectGrey->SetEnabled(true);
-            StartRoutine(PlayGrey());
-        }
+    if (!isMoveCamera && GameView::Instance && GameView::Instance->isLose && effectGrey) {
+        effectGrey->SetEnabled(true);
+        StartRoutine(PlayGrey());
     }
-    if (camera && camera->orthographicSize > kClosestZoom) {
-        Time::SetScale(kZoomTimeScale);
-        camera->orthographicSize -= moveSpeed;
-        return;
-    }
-    Time::SetScale(1);
+    if (CameraMovement::CloseIn(isMoveCamera, moveSpeed)) return;
     if (!std::exchange(isOpen, true)) OpenResult();
 }
 

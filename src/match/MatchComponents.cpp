@@ -8,6 +8,8 @@
 #include "match/GameTeamPoint.h"
 #include "match/GameView.h"
 #include "match/MatEffects.h"
+#include "match/TutoriaView.h"
+#include "match/TutorialManager.h"
 #include "match/UnopenedWindows.h"
 
 namespace game {
@@ -31,6 +33,9 @@ void RegisterMatchComponents() {
     RegisterComponent<FogOfWarTeam>("FogOfWarTeam");
     RegisterComponent<FogOfWarPass>("FogOfWarPass");
     RegisterUnopenedWindows();
+    RegisterComponent<TutorialManager>("TutorialManager");
+    RegisterComponent<TutoriaView>("TutoriaView");
+    InstallTutorialHooks();
 }
 
 } // namespace game

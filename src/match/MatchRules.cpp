@@ -1,5 +1,6 @@
 #include "match/MatchRules.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace game {
@@ -49,6 +50,12 @@ std::optional<glm::ivec2> DesignResolution(glm::ivec2 screen) {
         design = {kWidth, static_cast<int>(std::floor(kWidth / aspect))};
     if (design.x >= screen.x) return std::nullopt;
     return design;
+}
+
+Vec2 ClampToCanvas(Vec2 position, Vec2 size) {
+    constexpr float kSideInset = 35, kEdgeInset = 15;
+    return {std::clamp(position.x, -size.x / 2 + kSideInset, size.x / 2 - kSideInset),
+            std::clamp(position.y, -size.y / 2 + kEdgeInset, size.y / 2 - kEdgeInset)};
 }
 
 std::vector<Vec2> SkillButtonPositions(int count) {

@@ -50,6 +50,10 @@ constexpr int LossPlace(int rank) {
 /// The design resolution for a screen, against 720 x 1280; none when the screen is not wider than it.
 std::optional<glm::ivec2> DesignResolution(glm::ivec2 screen);
 
+/// A canvas position, from the centre, kept 35 units inside the left and right edges of a canvas of `size` and 15 units
+/// inside its top and bottom.
+Vec2 ClampToCanvas(Vec2 position, Vec2 size);
+
 /// Where the buttons of `count` equipped team skills sit on their bar.
 std::vector<Vec2> SkillButtonPositions(int count);
 

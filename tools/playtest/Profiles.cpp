@@ -119,9 +119,11 @@ void Prepare(const Profile& profile) {
 } // namespace
 
 void PrepareProfile(std::string_view name) {
-    if (name != "new" && name != "middling" && name != "finished")
+    if (name != "new" && name != "tutored" && name != "middling" && name != "finished")
         throw std::invalid_argument(fmt::format("There is no profile \"{}\"", name));
     RecordManager::CleanAllRecord();
+    // A new player who has played the tutorial match and nothing else.
+    if (name == "tutored") return UserData::Instance().SetGuid1();
     if (name != "new") Prepare(name == "middling" ? kMiddling : kFinished);
 }
 

@@ -103,7 +103,7 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--platform", options.platform, "Platform identity")->check(CLI::IsMember(kPlatforms));
     commandLine.add_option("--calls", options.calls, "File that gets each call that leaves the game");
     commandLine.add_option("--profile", options.profile, "Prepares the records")
-        ->check(CLI::IsMember({"new", "middling", "finished"}));
+        ->check(CLI::IsMember({"new", "tutored", "middling", "finished"}));
     commandLine.add_option("--level", options.level, "Prepares the player's level")->check(CLI::Range(1, 80));
     commandLine.add_flag("--check-assets", options.checkAssets, "Loads every resource and every table cell");
     commandLine.add_option("--gallery", options.gallery, "Folder that gets a picture of everything");
