@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Launch.h"
+#include "data/profile/UserData.h"
 #include "engine/base/Console.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/World.h"
@@ -38,7 +39,9 @@ protected:
         }
         return done();
     }
+    /// Boots with the tutorial done, ticks the consent box and waits for the lobby.
     static void EnterLobby() {
+        UserData::Instance().SetGuid1();
         StartGame();
         Run(0.2f);
         MainScene::Instance()->togobtn->SetOn(true);
