@@ -201,6 +201,7 @@ void EquipInfoWindow::Describe(Description<EquipInfoWindow>& d) {
     d.Field("upText", &EquipInfoWindow::upText);
     d.Field("downText", &EquipInfoWindow::downText);
     d.Field("guidMak", &EquipInfoWindow::guidMak);
+    d.Field("guidBntMak", &EquipInfoWindow::guidBntMak);
     d.Field("upStageFX", &EquipInfoWindow::upStageFX);
     d.Field("wearState", &EquipInfoWindow::wearState);
     d.Field("red", &EquipInfoWindow::red);
@@ -214,6 +215,10 @@ void EquipInfoWindow::InitEuiqpInfo(int id, int num, bool showFX, int openType, 
     upStageFX->SetActive(false);
     upStageFX->SetActive(showFX);
     guidMak->SetActive(!GuideDone());
+    if (GuideDone())
+        guidBntMak->HideMask();
+    else
+        guidBntMak->ShowMask();
     Up->SetActive(false);
     Down->SetActive(false);
     equipID = id;

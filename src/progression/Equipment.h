@@ -10,6 +10,8 @@
 
 namespace game {
 
+class GuidMask;
+
 class EquipBtn : public Component {
 public:
     static void Describe(Description<EquipBtn>& description);
@@ -76,6 +78,8 @@ public:
     Ref<Object> Up, Down;
     Ref<Text> upText, downText;
     Ref<Object> guidMak;
+    /// Highlights the merge while the lobby guide runs.
+    Ref<GuidMask> guidBntMak;
     Ref<Object> upStageFX, wearState, red;
     float FightingNum = 0;
     float fightingNumOffset = 0;
