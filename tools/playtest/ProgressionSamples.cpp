@@ -8,6 +8,7 @@
 #include "progression/HeroWindows.h"
 #include "progression/SkillPanel.h"
 #include "progression/SoldierWindows.h"
+#include "ui/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +52,9 @@ void AddProgressionSamples() {
 void WriteLobbyPages(const std::string& folder) {
     Scenes::LoadNow("LevelScene");
     RunFor(2);
+    // Each page is shown bare: without the windows that opened by themselves and without the guide's veil.
+    UIManager::CloseAllUI();
+    LevelScene::Instance()->gameGuid->SetActive(false);
     for (int page = 0; page < 5; ++page) {
         LevelScene::Instance()->ChangePage(page, true);
         RunFor(1.5f);
