@@ -221,8 +221,9 @@ void UpSoldierBox::OnClickUpLevel() {
     }
     AudioPlayManager::PlaySFX2D("UpCharacter");
     if (lobby) lobby->PlayHaptic(1);
-    Object& burst = Instantiate(upLevelFx, upLevelBtn.Get());
-    burst.SetLocalPosition(Vec3(0));
+    // The burst sits over the button, outside the button's own row of price and label.
+    Object& burst = Instantiate(upLevelFx, &Owner());
+    burst.SetPosition(upLevelBtn->Position());
     burst.Destroy(1);
     user.DelCoin(price, ConsumeWay::SoliderUp);
     user.AddSoldierLevel(profession, 1);
