@@ -2,6 +2,7 @@
 
 #include "core/ApplicationManager.h"
 #include "core/Game.h"
+#include "core/persistence/RecordManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Builder.h"
@@ -64,6 +65,14 @@ void AddOwnSamples() {
     AddGallerySample("TipWindow",
                      [](UIWindowBase& window) { window.Owner().Require<TipWindow>().InitTip("体力不足，请稍后再来"); });
     AddChallengeSamples();
+    // The skill variant of the tutorial, at the step that marks the skill button.
+    AddGalleryStage("TutorialScene-skill", [] {
+        RecordManager::SaveRecord("Guid", "isGuidByLevelScen_SkillEnd", true);
+        ApplicationManager::SceneName = ApplicationManager::TutorialScene;
+        // Only the tutorial reads the switch, and the gallery's records are thrown away.
+        Scenes::LoadNow(ApplicationManager::TutorialScene);
+        return 2.5f;
+    });
 }
 
 /// Opens the window as the game does, so that it reads the records and plays its opening, then fills it.
