@@ -1,11 +1,13 @@
 #include "devtools/DebugWindow.h"
+#include "app/GameFixture.h"
+#include "battle/Character.h"
 #include "battle/TeamManager.h"
 #include "core/ApplicationManager.h"
 #include "core/persistence/RecordManager.h"
 #include "data/DebugSwitches.h"
 #include "data/GameData.h"
 #include "data/profile/UserData.h"
-#include "app/GameFixture.h"
+#include "data/tables/Tables.h"
 #include "engine/gui/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -14,6 +16,7 @@
 #include "engine/platform/Presence.h"
 #include "engine/scene/Scenes.h"
 #include "match/FlageImage.h"
+#include "match/GameView.h"
 
 #include <filesystem>
 
@@ -161,25 +164,43 @@ TEST(DebugTools, DigestAndExportLines) {
 namespace game {
 namespace {
 
-TEST(DebugSwitchesInAMatch, TeamsSpeedNamesAndPowerFollowThePanel) {
+/// Neutral soldiers on the field: units of no team.
+int NeutralUnits() {
+    int count = 0;
+    for (Object* unit : GameView::Instance->characterParent->Children())
+        if (const Character* character = unit->Get<Character>(); character && unit->IsActive() && !character->Team())
+            ++count;
+    return count;
+}
+
+TEST(DebugSwitchesInAMatch, TeamsSpeedWaveAndDisplayFollowThePanel) {
     InstallGame();
     ApplicationManager::Init();
     UIManager::Init();
     ApplicationManager::appMode = AppMode::Developing;
     DebugSwitches::teamNum = 3;
     DebugSwitches::speed = 2;
-    DebugSwitches::HeadInfoShow = false;
-    DebugSwitches::ZHANLIShow = false;
+    DebugSwitches::soldierNum = 5;
+    for (bool* display : {&DebugSwitches::HeadInfoShow, &DebugSwitches::HeroSkillShow,
+                          &DebugSwitches::CharactarSkillShow, &DebugSwitches::LaJiHuaShow, &DebugSwitches::ZHANLIShow})
+        *display = false;
     Scenes::LoadNow("Match/Game");
-    for (int frame = 0; frame < 15; ++frame) World::RunFrame(1.f / 30);
+    for (int frame = 0; frame < 30; ++frame) World::RunFrame(1.f / 30);
     const auto& teams = GameData::Instance().allTeam;
     ASSERT_EQ(teams.size(), 3u);
+    const float tableSpeed = DataGameData::Get(GameDataType::MoveSpeed).Float();
     for (const Ref<TeamManager>& team : teams) {
-        EXPECT_FLOAT_EQ(team->moveSpeed, 2 * 7.2f);
+        EXPECT_FLOAT_EQ(team->moveSpeed, 2 * tableSpeed);
         const FlageImage& flag = *team->canvasFlage;
         EXPECT_FALSE(flag.nameText->Owner().IsActiveSelf());
         EXPECT_FALSE(flag.rankText->Owner().IsActiveSelf());
+        EXPECT_EQ(flag.image->color.a, 0);
     }
+    EXPECT_EQ(NeutralUnits(), 5);
+    const GameView& view = *GameView::Instance;
+    EXPECT_FALSE(view.heroSkillBtn->IsActiveSelf());
+    EXPECT_FALSE(view.skillObjParent->IsActiveSelf());
+    EXPECT_FALSE(view.battleInfoObj->IsActiveSelf());
     World::Clear();
 }
 
