@@ -42,12 +42,14 @@ template <>
 struct Storage<void> {};
 
 template <class T>
-struct Core : Storage<T> {
+struct Core : Storage<T>, std::enable_shared_from_this<Core<T>> {
     PromiseState state = PromiseState::Pending;
     std::exception_ptr error;
     std::vector<std::function<void()>> settled;
     std::vector<std::function<void(float)>> progressed;
 
+    /// A handler kept here holds the core by plain pointer: it runs only while the core lives, and a promise that never
+    /// settles must not keep itself alive.
     void OnSettled(std::function<void()> handler) {
         if (state == PromiseState::Pending)
             settled.push_back(std::move(handler));
@@ -175,7 +177,7 @@ public:
         Promise<U> next;
         if constexpr (!std::is_null_pointer_v<P>) Progress(std::move(onProgress));
         Progress([next](float progress) { next.ReportProgress(progress); });
-        m_core->OnSettled([core = m_core, next, onResolved, onRejected]() mutable {
+        m_core->OnSettled([core = m_core.get(), next, onResolved, onRejected]() mutable {
             if (core->state == PromiseState::Rejected) {
                 if constexpr (!std::is_null_pointer_v<R>) {
                     try {
@@ -204,7 +206,7 @@ public:
     template <class R>
     Promise<void> Catch(R onRejected) const {
         Promise<void> next;
-        m_core->OnSettled([core = m_core, next, onRejected]() mutable {
+        m_core->OnSettled([core = m_core.get(), next, onRejected]() mutable {
             if (core->state == PromiseState::Resolved) return next.Resolve();
             try {
                 promise_detail::CallRejected(onRejected, core->error);
@@ -220,13 +222,13 @@ public:
     template <class F>
     Promise Finally(F onSettled) const {
         Promise next;
-        m_core->OnSettled([core = m_core, next, onSettled]() mutable {
+        m_core->OnSettled([core = m_core.get(), next, onSettled]() mutable {
             try {
                 onSettled();
             } catch (...) {
                 return next.Reject(std::current_exception());
             }
-            Promise(core).Pipe(next);
+            Promise(core->shared_from_this()).Pipe(next);
         });
         return next;
     }
@@ -254,7 +256,7 @@ public:
 
     /// Ends the chain: an error that reaches here is reported.
     void Done() const {
-        m_core->OnSettled([core = m_core] {
+        m_core->OnSettled([core = m_core.get()] {
             if (core->state == PromiseState::Rejected) promise_detail::ReportUnhandled(core->error);
         });
     }
@@ -264,7 +266,7 @@ public:
     }
     template <class F, class R>
     void Done(F onResolved, R onRejected) const {
-        m_core->OnSettled([core = m_core, onResolved, onRejected]() mutable {
+        m_core->OnSettled([core = m_core.get(), onResolved, onRejected]() mutable {
             try {
                 if (core->state == PromiseState::Rejected)
                     promise_detail::CallRejected(onRejected, core->error);
@@ -314,7 +316,7 @@ public:
                 gather->progress[i] = progress;
                 average();
             });
-            members[i].m_core->OnSettled([gather, average, result, core = members[i].m_core, i]() mutable {
+            members[i].m_core->OnSettled([gather, average, result, core = members[i].m_core.get(), i]() mutable {
                 if (result.State() != PromiseState::Pending) return;
                 if (core->state == PromiseState::Rejected) return result.Reject(core->error);
                 if constexpr (!std::is_void_v<T>) gather->values[i] = *core->value;
@@ -354,9 +356,9 @@ public:
             } catch (...) {
                 return (*again)(index + 1, std::current_exception());
             }
-            attempt.m_core->OnSettled([again, attempt, result, index]() mutable {
-                if (attempt.State() == PromiseState::Rejected) return (*again)(index + 1, attempt.m_core->error);
-                attempt.Pipe(result);
+            attempt.m_core->OnSettled([again, core = attempt.m_core.get(), result, index]() mutable {
+                if (core->state == PromiseState::Rejected) return (*again)(index + 1, core->error);
+                Promise(core->shared_from_this()).Pipe(result);
             });
         };
         (*tryFrom)(0, nullptr);
@@ -382,7 +384,7 @@ private:
     /// Makes `target` settle as this one does.
     void Pipe(Promise target) const {
         Progress([target](float progress) { target.ReportProgress(progress); });
-        m_core->OnSettled([core = m_core, target]() mutable {
+        m_core->OnSettled([core = m_core.get(), target]() mutable {
             if (core->state == PromiseState::Rejected) return target.Reject(core->error);
             if constexpr (std::is_void_v<T>)
                 target.Resolve();
@@ -401,7 +403,7 @@ Promise<std::tuple<Ts...>> AllOf(Promise<Ts>... members) {
     auto values = std::make_shared<std::tuple<std::optional<Ts>...>>();
     auto left = std::make_shared<std::size_t>(sizeof...(Ts));
     const auto attach = [&]<std::size_t I>(auto& member, std::integral_constant<std::size_t, I>) {
-        member.m_core->OnSettled([core = member.m_core, values, left, result]() mutable {
+        member.m_core->OnSettled([core = member.m_core.get(), values, left, result]() mutable {
             if (result.State() != PromiseState::Pending) return;
             if (core->state == PromiseState::Rejected) return result.Reject(core->error);
             std::get<I>(*values) = *core->value;
