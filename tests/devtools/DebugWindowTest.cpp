@@ -156,6 +156,16 @@ TEST(DebugTools, DigestAndExportLines) {
     EXPECT_EQ(DebugWindow::EncryptExportLine("7\tabc\tx"), "7 900150983cd24fb0d6963f7d28e17f72 x ");
     // A line without a second field stays as it is.
     EXPECT_EQ(DebugWindow::EncryptExportLine("only"), "only");
+
+    const std::string file = Folders::Data() + "/export.txt";
+    Files::WriteLines(file, {"id\tname", "1\tabc", "short"});
+    DebugWindow::exportFile = file;
+    DebugWindow::gdgdfhdg();
+    EXPECT_EQ(Files::ReadLines(file),
+              (std::vector<std::string>{"id\tname", "1 900150983cd24fb0d6963f7d28e17f72 ", "short"}));
+    // Without a setting nothing is touched.
+    DebugWindow::exportFile.clear();
+    EXPECT_NO_THROW(DebugWindow::gdgdfhdg());
 }
 
 } // namespace
