@@ -16,6 +16,7 @@
 #include "services/SensorsManager.h"
 #include "ui/UIManager.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -61,9 +62,9 @@ std::string GameEntry::TimeAddress() {
 double GameEntry::ParseServerMilliseconds(const std::string& answer) {
     const nlohmann::json json = nlohmann::json::parse(answer);
     const nlohmann::json& t = json.at("data").at("t");
-    if (t.is_number()) return t.get<double>();
-    const auto parsed = TryParse<double>(t.get<std::string>());
-    if (!parsed) throw std::runtime_error("the time is not a number");
+    const auto parsed = t.is_number() ? t.get<double>() : TryParse<double>(t.get<std::string>());
+    // "inf" or "nan" would spoil every corrected time after it.
+    if (!parsed || !std::isfinite(*parsed)) throw std::runtime_error("the time is not a number");
     return *parsed;
 }
 

@@ -1,5 +1,6 @@
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
+#include "data/profile/UserData.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Inspect.h"
 #include "engine/gui/Joystick.h"
@@ -16,6 +17,7 @@
 #include "playtest/Script.h"
 #include "services/NativeMessages.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -107,11 +109,40 @@ void Type(const Arguments& arguments) {
     RunFrame();
 }
 
+/// What the monkey must never see: a balance below nought, or a screen that no tap has changed for a long time.
+class MonkeyWatch {
+public:
+    void Check() {
+        const UserData& user = UserData::Instance();
+        const double coin = user.GetCoin();
+        Expect(std::isfinite(coin) && coin >= 0, fmt::format("the coins read {}", coin));
+        Expect(user.GetDiamond() >= 0, fmt::format("the diamonds read {}", user.GetDiamond()));
+        Expect(user.GetCurLife() >= 0, fmt::format("the stamina reads {}", user.GetCurLife()));
+
+        std::string screen = Scenes::ActiveName();
+        for (const std::string& window : OpenWindows()) screen += " " + window;
+        const std::int64_t now = Clock::UtcMilliseconds();
+        if (screen != m_screen) {
+            m_screen = screen;
+            m_since = now;
+        }
+        Expect(now - m_since < kStuckMilliseconds,
+               fmt::format("no way out of \"{}\" after {} s of taps", m_screen, kStuckMilliseconds / 1000));
+    }
+
+private:
+    /// Longer than a whole match, so that only a screen without a way out trips it.
+    static constexpr std::int64_t kStuckMilliseconds = 10 * 60 * 1000;
+    std::string m_screen;
+    std::int64_t m_since = 0;
+};
+
 void Monkey(const Arguments& arguments) {
     // A stream of its own, seeded from the game's, so that the monkey's draws do not shift the game's.
     RandomStream random(static_cast<std::uint64_t>(Random::Range(0, 1 << 30)));
     const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} * Vec2(Device::ScreenSize()); };
     const auto end = Clock::UtcMilliseconds() + static_cast<std::int64_t>(1000 * Parse<double>(arguments[0]));
+    MonkeyWatch watch;
     while (Clock::UtcMilliseconds() < end && !Device::IsQuitRequested()) {
         const std::vector<VisibleControl> controls = Inspect::Controls();
         const float choice = random.Value();
@@ -122,6 +153,7 @@ void Monkey(const Arguments& arguments) {
             TapAt(point);
         else
             TapAt(controls[random.Range(0, static_cast<int>(controls.size()))].rect.Center());
+        watch.Check();
     }
 }
 

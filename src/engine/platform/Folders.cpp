@@ -40,9 +40,15 @@ void ClaimData() {
     const std::string folder = Data();
     Files::CreateFolder(folder);
     lock.emplace(folder + "/.lock", O_RDWR | O_CREAT);
-    if (!lock->IsOpen() || access(folder.c_str(), W_OK) != 0)
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder, std::strerror(errno)));
-    if (flock(lock->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    if (!lock->IsOpen() || access(folder.c_str(), W_OK) != 0) {
+        // A folder that can be read but not written still holds the player's progress: the game runs on it, and the
+        // stores keep each change in memory and report that it could not be saved.
+        std::fputs(fmt::format("The data folder {} cannot be written: {}; progress is kept only until the game ends\n",
+                               folder, std::strerror(errno))
+                       .c_str(),
+                   stderr);
+    }
+    if (lock->IsOpen() && flock(lock->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw std::runtime_error(fmt::format("another copy of the game is already using {}", folder));
 }
 

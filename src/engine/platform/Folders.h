@@ -13,7 +13,7 @@ void SetData(std::string folder);
 std::string Cache();
 
 /// Creates the data folder and keeps other copies of the game out of it until the process ends. Throws, with a line
-/// fit to show, when it cannot be written or is taken.
+/// fit to show, when it cannot be created or is taken; one that exists but cannot be written is only reported.
 void ClaimData();
 
 } // namespace engine::Folders

@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace engine::Preferences {
@@ -14,14 +15,32 @@ std::string s_path;
 Json s_values;
 bool s_changed = false;
 bool s_stopped = false;
+bool s_keepFile = false;
 
-/// A damaged file reads as empty.
+/// Goes past the log, as the record store does, so that a player can learn why a setting is not kept.
+void Report(const std::string& problem) {
+    std::fputs(("Preferences " + problem + "\n").c_str(), stderr);
+}
+
+/// A damaged file reads as empty, once its text has been copied aside; while that copy cannot be made, nothing is
+/// written over it.
 Json& Values() {
     if (std::string path = Folders::Data() + "/Preferences.json"; path != s_path) {
-        s_values = Json::parse(Files::Read(path).value_or(""), nullptr, false);
-        if (!s_values.is_object()) s_values = Json::object();
         s_path = std::move(path);
         s_changed = false;
+        s_keepFile = false;
+        const std::optional<std::string> text = Files::Read(s_path);
+        s_values = Json::parse(text.value_or(""), nullptr, false);
+        if (!s_values.is_object()) {
+            s_values = Json::object();
+            if (text) try {
+                    Files::Write(s_path + ".damaged", *text);
+                    Report("are damaged; a copy is kept as " + s_path + ".damaged");
+                } catch (const std::runtime_error& error) {
+                    s_keepFile = true;
+                    Report(std::string("are damaged and cannot be copied aside: ") + error.what());
+                }
+        }
     }
     return s_values;
 }
@@ -81,9 +100,13 @@ void StopSaving() {
 }
 
 void Flush() {
-    if (!s_changed || s_stopped) return;
-    Files::Write(s_path, s_values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
-    s_changed = false;
+    if (!s_changed || s_stopped || s_keepFile) return;
+    try {
+        Files::Write(s_path, s_values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+        s_changed = false;
+    } catch (const std::runtime_error& error) {
+        Report(std::string("could not be saved: ") + error.what());
+    }
 }
 
 } // namespace engine::Preferences

@@ -1,7 +1,9 @@
 #pragma once
 
 // Small key-value settings, kept in one file of the data folder. Changes reach the file at `Flush` and when the game
-// pauses or quits. A key that is missing, or that holds another type, reads as the fallback.
+// pauses or quits. A key that is missing, or that holds another type, reads as the fallback. Changes that cannot be
+// written are reported on standard error and wait for the next `Flush`; a damaged file is copied aside before it is
+// replaced.
 
 #include <string>
 

@@ -66,6 +66,20 @@ TEST_F(DataFolderTest, ASecondCopyAndAnUnwritableFolderAreRefused) {
     EXPECT_THROW(Folders::ClaimData(), std::runtime_error);
 }
 
+TEST_F(DataFolderTest, DamagedPreferencesAreCopiedAsideAndAFailedFlushWaitsForTheNext) {
+    const std::string path = m_folder + "/Preferences.json";
+    Files::Write(path, "{\"Music\": 1");
+    Preferences::SetInt("Music", 2);
+    EXPECT_EQ(Files::Read(path + ".damaged"), "{\"Music\": 1");
+
+    Files::CreateFolder(path + ".new");
+    EXPECT_NO_THROW(Preferences::Flush());
+    EXPECT_EQ(Files::Read(path), "{\"Music\": 1");
+    Files::Remove(path + ".new");
+    Preferences::Flush();
+    EXPECT_EQ(Files::Read(path), "{\n  \"Music\": 2\n}\n");
+}
+
 TEST_F(DataFolderTest, PresenceIsDeliveredOnceAndClosingSavesPreferences) {
     struct Listener : Component {
         void OnFocus(bool focused) override { heard += focused ? "focus " : "blur "; }

@@ -1,0 +1,290 @@
+// The built game as a process of its own, over a data folder whose records are damaged, whose disk is full or
+// read-only, or which is killed at random moments. The short suites take a sample; those named Long take every case.
+
+#include "core/persistence/RecordTable.h"
+#include "engine/base/Random.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Shown once the game has had time to leave its first scene.
+constexpr const char* kReachLobby = "consent\nwait 8\ndump\n";
+
+struct Launch {
+    std::string script = kReachLobby;
+    std::vector<std::string> options;
+    /// Every write that would grow a file fails, as on a full disk.
+    bool fullDisk = false;
+    /// Runs as a user whom the folder's modes bind, which the superuser is not.
+    bool unprivileged = false;
+    /// Killed without warning after this long; never when zero.
+    std::chrono::milliseconds killAfter{0};
+};
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+class Folder {
+public:
+    explicit Folder(std::string_view name)
+        : m_path(fs::temp_directory_path() / fmt::format("brindova-{}-{}", name, getpid())) {
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() {
+        std::error_code ignored;
+        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(m_path, ignored);
+    }
+    const fs::path& Path() const { return m_path; }
+    fs::path Data() const { return m_path / "data"; }
+
+private:
+    fs::path m_path;
+};
+
+Outcome RunGame(const Folder& folder, const Launch& launch) {
+    const std::string scriptPath = (folder.Path() / "steps.play").string();
+    std::ofstream(scriptPath) << launch.script;
+    std::vector<std::string> words{PLAYTEST_PATH, "--data-dir", folder.Data().string()};
+    words.insert(words.end(), launch.options.begin(), launch.options.end());
+    words.push_back(scriptPath);
+
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        if (launch.killAfter.count() > 0) {
+            const int nothing = open("/dev/null", O_WRONLY);
+            dup2(nothing, STDERR_FILENO);
+        }
+        if (launch.fullDisk) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_FSIZE, &none);
+        }
+        if (launch.unprivileged && geteuid() == 0) {
+            constexpr unsigned kNobody = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
+        }
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        execv(arguments[0], arguments.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::thread killer;
+    if (launch.killAfter.count() > 0)
+        killer = std::thread([child, after = launch.killAfter] {
+            std::this_thread::sleep_for(after);
+            kill(child, SIGKILL);
+        });
+    Outcome outcome;
+    char block[4096];
+    for (ssize_t count; (count = read(pipeEnds[0], block, sizeof block)) > 0;) outcome.output.append(block, count);
+    close(pipeEnds[0]);
+    waitpid(child, &outcome.status, 0);
+    if (killer.joinable()) killer.join();
+    return outcome;
+}
+
+/// Whether the run ended well on a screen that can be played: the lobby or the first match, with something to tap.
+testing::AssertionResult ReachesPlayableScreen(const Outcome& outcome) {
+    if (!WIFEXITED(outcome.status) || WEXITSTATUS(outcome.status) != 0)
+        return testing::AssertionFailure() << "the game ended with status " << outcome.status;
+    const std::string_view output = outcome.output;
+    const std::string_view last = output.substr(output.rfind('\n', output.size() - 2) + 1);
+    const auto dump = nlohmann::json::parse(last, nullptr, false);
+    if (dump.is_discarded()) return testing::AssertionFailure() << "no dump in " << outcome.output;
+    const std::string scene = dump.value("scene", "");
+    if (scene != "LevelScene" && scene != "TutorialScene")
+        return testing::AssertionFailure() << "the game stays in " << scene;
+    if (dump["controls"].empty()) return testing::AssertionFailure() << "nothing to tap in " << scene;
+    return testing::AssertionSuccess();
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Every record file and the settings, by name.
+std::vector<fs::path> RecordFiles(const fs::path& data) {
+    std::vector<fs::path> files;
+    if (fs::exists(data / "Preferences.json")) files.push_back(data / "Preferences.json");
+    if (fs::exists(data / "Record"))
+        for (const auto& entry : fs::directory_iterator(data / "Record"))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+/// The keys of a file that reads whole; nothing when any of it is damaged. The settings are a plain object.
+std::optional<std::vector<std::string>> Keys(const fs::path& file, const std::string& text) {
+    std::vector<std::string> keys;
+    if (file.filename() == "Preferences.json") {
+        const auto settings = nlohmann::json::parse(text, nullptr, false);
+        if (!settings.is_object()) return std::nullopt;
+        for (const auto& [key, value] : settings.items()) keys.push_back(key);
+        return keys;
+    }
+    const auto [table, isDamaged] = RecordTable::Analysis(text);
+    if (isDamaged) return std::nullopt;
+    for (const auto& [key, field] : table) keys.push_back(key);
+    return keys;
+}
+
+std::optional<std::vector<std::string>> Keys(const fs::path& file) {
+    return Keys(file, ReadAll(file));
+}
+
+/// A middling profile as the game leaves it after a first launch.
+void PrepareMiddling(const Folder& folder) {
+    ASSERT_TRUE(ReachesPlayableScreen(RunGame(folder, {.options = {"--profile", "middling"}})));
+    ASSERT_GT(RecordFiles(folder.Data()).size(), 10u);
+}
+
+using Snapshot = std::map<fs::path, std::string>;
+
+Snapshot Take(const fs::path& data) {
+    Snapshot snapshot;
+    for (const fs::path& file : RecordFiles(data)) snapshot[file] = ReadAll(file);
+    return snapshot;
+}
+
+/// Each intact file still reads whole and keeps every key it had.
+void ExpectKept(const Snapshot& before, const std::optional<fs::path>& damaged = std::nullopt) {
+    for (const auto& [file, text] : before) {
+        if (file == damaged) continue;
+        const auto keys = Keys(file);
+        ASSERT_TRUE(keys.has_value()) << file << " no longer reads";
+        for (const std::string& key : Keys(file, text).value_or(std::vector<std::string>{}))
+            EXPECT_TRUE(std::ranges::count(*keys, key)) << file << " lost " << key;
+    }
+}
+
+enum class Damage { Truncated, Emptied, Noise };
+
+std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) {
+    switch (damage) {
+    case Damage::Truncated: return text.substr(0, text.size() / 2);
+    case Damage::Emptied: return "";
+    case Damage::Noise: {
+        RandomStream random(seed);
+        std::string noise(std::max<std::size_t>(text.size(), 64), '\0');
+        for (char& byte : noise) byte = static_cast<char>(random.Range(0, 256));
+        return noise;
+    }
+    }
+    return text;
+}
+
+void DamageEachFile(bool everyKind) {
+    Folder model("model");
+    PrepareMiddling(model);
+    const std::vector<fs::path> files = RecordFiles(model.Data());
+    for (std::size_t index = 0; index < files.size(); ++index)
+        for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::Noise}) {
+            if (!everyKind && static_cast<std::size_t>(damage) != index % 3) continue;
+            Folder folder("damaged");
+            fs::copy(model.Data(), folder.Data(), fs::copy_options::recursive);
+            const fs::path file = folder.Data() / fs::relative(files[index], model.Data());
+            const std::string original = ReadAll(file);
+            const std::string broken = Damaged(original, damage, index);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << broken;
+            const Snapshot before = Take(folder.Data());
+            SCOPED_TRACE(fmt::format("{} {}", file.filename().string(), static_cast<int>(damage)));
+
+            EXPECT_TRUE(ReachesPlayableScreen(RunGame(folder, {})));
+            ExpectKept(before, file);
+            // What could not be read stays where it was or is copied aside whole.
+            if (!broken.empty() && ReadAll(file) != broken) {
+                EXPECT_EQ(ReadAll(file.string() + ".damaged"), broken);
+            }
+        }
+}
+
+TEST(DamagedRecords, EachFileInTurnDamagedOneWay) {
+    DamageEachFile(false);
+}
+
+TEST(LongDamagedRecords, EachFileInTurnTruncatedEmptiedAndFilledWithNoise) {
+    DamageEachFile(true);
+}
+
+TEST(DamagedRecords, AFullDiskLeavesEveryRecordAsItWas) {
+    Folder folder("full");
+    PrepareMiddling(folder);
+    const Snapshot before = Take(folder.Data());
+    // An hour later a new day's counts want saving, and none of it fits.
+    EXPECT_TRUE(
+        ReachesPlayableScreen(RunGame(folder, {.options = {"--clock", "2026-12-19T10:00:00"}, .fullDisk = true})));
+    EXPECT_EQ(Take(folder.Data()), before);
+}
+
+TEST(DamagedRecords, AReadOnlyFolderLeavesEveryRecordAsItWas) {
+    Folder folder("readonly");
+    PrepareMiddling(folder);
+    const Snapshot before = Take(folder.Data());
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Data()))
+        fs::permissions(entry.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    fs::permissions(folder.Data(),
+                    fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
+    fs::permissions(folder.Path(), fs::perms::all);
+    EXPECT_TRUE(
+        ReachesPlayableScreen(RunGame(folder, {.options = {"--clock", "2026-12-19T10:00:00"}, .unprivileged = true})));
+    EXPECT_EQ(Take(folder.Data()), before);
+}
+
+void KillRepeatedly(int kills) {
+    Folder folder("killed");
+    PrepareMiddling(folder);
+    RandomStream random(14);
+    for (int kill = 0; kill < kills; ++kill) {
+        const auto after = std::chrono::milliseconds(random.Range(30, 1500));
+        RunGame(
+            folder,
+            {.script = "consent\nmonkey 3600\n", .options = {"--seed", std::to_string(kill + 1)}, .killAfter = after});
+        for (const fs::path& file : RecordFiles(folder.Data()))
+            ASSERT_TRUE(Keys(file).has_value())
+                << file << " does not read after kill " << kill << " at " << after.count() << " ms";
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Data()))
+        EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+    EXPECT_TRUE(ReachesPlayableScreen(RunGame(folder, {})));
+}
+
+TEST(KilledSaves, EveryRecordReadsAfterEachKill) {
+    KillRepeatedly(12);
+}
+
+TEST(LongKilledSaves, EveryRecordReadsAfterEachOf200Kills) {
+    KillRepeatedly(200);
+}
+
+} // namespace
+} // namespace game
