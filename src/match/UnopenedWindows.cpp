@@ -24,6 +24,8 @@ namespace {
 constexpr int kLastPlace = 11;
 /// Each place below the first takes this share off the gold.
 constexpr double kGoldPerPlace = 0.05;
+constexpr Color kGainColor = Color::FromHex(0x9BEE62);
+constexpr Color kLossColor = Color::FromHex(0xFF6A5C);
 
 double MatchGold() {
     return PlayerManager::Instance() ? PlayerManager::Instance()->GetGold() : 0;
@@ -91,6 +93,7 @@ Routine OldResultWindow::ShowLevel(int change, bool win) {
     const float progress = LevelProgress();
     const int after = user.GetLevel();
     const std::string signedChange = change > 0 ? fmt::format("+{}", change) : std::to_string(change);
+    scoreTxt->color = change < 0 ? kLossColor : kGainColor;
     if (after > before || (!win && after < before)) {
         const bool rose = after > before;
         Tweens::Fill(*levelProgress, rose ? 1 : 0, 1);

@@ -14,6 +14,7 @@ void FillResult(UIWindowBase& window, const char* change) {
     RunFor(2);
     result.levelProgress->SetFillAmount(0.6f);
     result.scoreTxt->SetText(change);
+    result.scoreTxt->color = change[0] == '-' ? Color::FromHex(0xFF6A5C) : Color::FromHex(0x9BEE62);
 }
 
 } // namespace
