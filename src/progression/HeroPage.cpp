@@ -424,8 +424,8 @@ void General::OnClickEquip() {
 }
 
 void General::OnClickUnlockBtn() {
-    // The gate runs only on the server's time; until then an advert would count a breakthrough that grants nothing.
-    if (!GameData::Instance().initGameTime) return;
+    // Until the gate's countdown runs on the server's time, an advert would count a breakthrough that grants nothing.
+    if (!Gate::Running(UserData::Instance().GetSelectHero())) return;
     ADManager::Get().ShowRewardVideoAD(ADType::ADUnlockHero);
 }
 

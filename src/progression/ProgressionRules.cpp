@@ -29,6 +29,12 @@ std::shared_ptr<CountDown> Fetch(CharacterProfession unit, int level) {
     return timers.GetCountDownTimer(name);
 }
 
+bool Running(CharacterProfession unit) {
+    const int level = UserData::Instance().GetSoldierLevel(unit);
+    return GameData::Instance().initGameTime && At(level) &&
+           CountDownTimerManager::Instance().GetCountDownTimer(Name(unit, level)) != nullptr;
+}
+
 void Restart(CharacterProfession unit, int level) {
     if (At(level)) CountDownTimerManager::Instance().ResetCountDownTimer(Name(unit, level), false);
 }

@@ -20,6 +20,8 @@ std::string Name(CharacterProfession unit, int level);
 bool At(int level);
 /// The gate's countdown, started now if it never ran. None before the time service has answered.
 std::shared_ptr<CountDown> Fetch(CharacterProfession unit, int level);
+/// Whether an advert could end the unit's gate now: the server's time is known and its countdown has started.
+bool Running(CharacterProfession unit);
 /// After a level change: keeps the phase of a countdown already loaded when the new level is a gate again.
 void Restart(CharacterProfession unit, int level);
 /// Ends the gate that the unit stands at now; a countdown not loaded since the last scene change stays as it is.

@@ -235,8 +235,8 @@ void UpSoldierBox::OnClickUpLevel() {
 
 void UpSoldierBox::OnClickUpLevelAD() {
     if (dianji) return;
-    // The gate runs only on the server's time; until then an advert would count a breakthrough that grants nothing.
-    if (!GameData::Instance().initGameTime) return;
+    // Until the gate's countdown runs on the server's time, an advert would count a breakthrough that grants nothing.
+    if (!Gate::Running(profession)) return;
     dianji = true;
     ADManager::Get().ShowRewardVideoAD(Gate::Advert(profession));
 }

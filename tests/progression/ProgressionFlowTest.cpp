@@ -173,6 +173,13 @@ TEST_F(Progression, TheGateAdvertWaitsForTheServersTimeAndListensAgainWhenTheSer
     EXPECT_EQ(UIManager::GetUI("UpSoldierStageWindow"), nullptr);
 
     GameData::Instance().initGameTime = true;
+    // Nor before the gate's countdown has started.
+    user.SetSoldierLevel(Warrior, 40);
+    row.InitBox();
+    row.OnClickUpLevelAD();
+    EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tupodengji", 0), 0);
+    user.SetSoldierLevel(Warrior, 20);
+    row.InitBox();
     Run(0.1f);
     // An advert that the service refuses leaves the button able to ask again once the service is free.
     ADManager::Get().isClickAdBtn = true;
