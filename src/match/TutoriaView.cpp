@@ -6,6 +6,7 @@
 #include "core/persistence/RecordManager.h"
 #include "data/DataManage.h"
 #include "data/GameData.h"
+#include "data/profile/UserData.h"
 #include "engine/gui/Box.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Camera.h"
@@ -379,6 +380,8 @@ void InstallTutorialHooks() {
     SkillBtn::skillUsed.Add([] {
         if (TutoriaView::Instance) TutoriaView::Instance->OnClickSkill();
     });
+    // The player's recruits take the tutorial's level for the whole of it, free play included.
+    UserData::Instance().scenes.inTutorial = [] { return static_cast<bool>(TutorialManager::Instance); };
     LoadingScene::s_forgetInstances.Add([] {
         TutorialManager::Instance = nullptr;
         TutoriaView::Instance = nullptr;

@@ -198,6 +198,8 @@ TEST_F(Tutorial, TheOverviewLooksFromAfarAndStepThirteenIsFreePlay) {
     Guide().OnClickGuid10();
     EXPECT_EQ(Guide().guidIndex, 13);
     EXPECT_FALSE(GameData::Instance().isGameGuid);
+    // Recruits keep the tutorial's level in free play.
+    EXPECT_EQ(UserData::Instance().GetSoldierLevel(CharacterProfession::Warrior, true), 15);
     EXPECT_EQ(Teams(), 3u);
     EXPECT_EQ(Sent(R"("arguments":["Guid13",)", before), 1);
     EXPECT_EQ(Sent(R"("guide_id":11,)", before), 1);
