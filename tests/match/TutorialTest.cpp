@@ -156,6 +156,10 @@ TEST_F(Tutorial, CountsRecruitsOnlyAtTheirSteps) {
     // Team 2 comes in with its hero, which is no recruit of the step.
     EXPECT_EQ(Teams(), 2u);
     EXPECT_EQ(Guide().recruitCouont, 2);
+    // Standing where the last recruit was, the player's team does not meet team 2 before it is told to fight.
+    PlayerManager::Instance()->Owner().SetPosition(Manager().starPos.at(3)->Position());
+    Run(5);
+    EXPECT_EQ(Teams(), 2u);
     Recruits(3);
     TutorialHooks::removeTeam();
     EXPECT_EQ(Guide().guidIndex, 5);
