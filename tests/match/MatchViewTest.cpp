@@ -157,13 +157,18 @@ TEST_F(MatchView, FlagsStayInsideTheCanvas) {
     EXPECT_EQ(flag.rankText->GetText(), "1.50 K");
 }
 
-TEST_F(MatchView, PowerSwitchHidesOnlyThePlate) {
+TEST_F(MatchView, PowerSwitchHidesOnlyThePlateAndThePower) {
     FlageImage& flag = *view.flags.at(2);
     flag.SetName("张飞");
     DebugSwitches::ZHANLIShow = false;
     flag.SetPos({0, 0}, *view.rectCanvas, 10);
     EXPECT_EQ(flag.image->color.a, 0);
     EXPECT_FALSE(flag.rankText->Owner().IsActiveSelf());
+    // The power icon goes with the power text.
+    std::vector<std::string> shown;
+    for (const Image* picture : flag.Owner().GetAllInChildren<Image>())
+        if (picture->GetPicture()) shown.push_back(picture->GetPicture()->Path());
+    EXPECT_THAT(shown, testing::Not(testing::Contains("Icons/power")));
     EXPECT_TRUE(flag.nameText->Owner().IsActive());
     EXPECT_EQ(flag.GetNname(), "张飞");
     flag.SetName("<color=#FF0000>红</color>");
