@@ -14,6 +14,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Box.h"
+#include "engine/gui/Joystick.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/OutsideCalls.h"
 #include "engine/scene/Scenes.h"
@@ -181,6 +182,20 @@ TEST_F(Tutorial, ATeamWipedOutInTheGuidedPhaseLeavesAndAdvances) {
     EXPECT_EQ(Teams(), 1u);
     EXPECT_TRUE(Guide().gameGuidObj7->IsActiveSelf());
     EXPECT_FALSE(DataManage::Instance().isGameOver);
+}
+
+TEST_F(Tutorial, SteeringNearTheEnemyHidesStepSixForGoodAndShowsTheHint) {
+    ReachStep(6);
+    const Vec3 enemy = GameData::Instance().allTeam.at(1)->Owner().Position();
+    PlayerManager::Instance()->Owner().SetPosition(enemy - Vec3(0, 0, 7));
+    Joystick::Script({0, 0.3f});
+    Run(0.5f);
+    EXPECT_TRUE(Guide().songshouzhandou->IsActiveSelf());
+    EXPECT_FALSE(Guide().gameGuidObj6->IsActiveSelf());
+    Joystick::Script({0, 0});
+    Run(0.3f);
+    EXPECT_FALSE(Guide().songshouzhandou->IsActiveSelf());
+    EXPECT_FALSE(Guide().gameGuidObj6->IsActiveSelf());
 }
 
 TEST_F(Tutorial, ArrowsStayInsideTheCanvas) {
