@@ -2,7 +2,7 @@
 // twelve teams go on seeking, chasing and fighting each other. `MatchFrame` is one frame of it undrawn; `DrawMatch`
 // draws it too, with the camera over the middle of the field so that the crowd is on screen.
 
-#include "app/Launch.h"
+#include "BenchGame.h"
 #include "battle/Character.h"
 #include "battle/TeamManager.h"
 #include "core/ApplicationManager.h"
@@ -10,7 +10,6 @@
 #include "core/pool/GameObjectManager.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
-#include "engine/platform/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -21,7 +20,6 @@
 #include "ui/UIManager.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 
 namespace {
 
@@ -34,12 +32,8 @@ constexpr float kTeamSpread = 3;
 constexpr float kWholeField = 64;
 
 void Prepare() {
-    static bool prepared = false;
-    if (std::exchange(prepared, true)) return;
-    std::string folder = (std::filesystem::temp_directory_path() / "brindova-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder);
-    Clock::Simulate({2026, 12, 18, 10, 0, 0});
-    PrepareGame({.dataFolder = folder});
+    bench::PrepareBenchGame();
+    if (std::exchange(bench::CoreStarted(), true)) return;
     ApplicationManager::Init();
     UIManager::Init();
     AudioPlayManager::Init();
