@@ -51,8 +51,12 @@ void Colliders::Remove(Collider& collider) {
 const std::vector<Colliders::Entry>& Colliders::Entries() {
     if (std::exchange(m_isMeasured, true)) return m_entries;
     m_entries.clear();
-    for (Collider* collider : m_enabled)
-        m_entries.push_back(MakeEntry(collider->WorldShape(), 1u << collider->Owner().Layer(), collider));
+    m_footprints.clear();
+    for (Collider* collider : m_enabled) {
+        const Entry& entry =
+            m_entries.emplace_back(MakeEntry(collider->WorldShape(), 1u << collider->Owner().Layer(), collider));
+        m_footprints.push_back({entry.center, entry.reach, entry.layerBit});
+    }
     return m_entries;
 }
 
@@ -68,8 +72,8 @@ Colliders::Report Colliders::Examine(const Entry& trigger) {
         for (; old != before.end() && old->serial < serial; ++old)
             if (old->other && old->other->m_serial == old->serial) report.left.push_back(old->other.Get());
     };
-    for (const Entry& entry : m_entries) {
-        if (!trigger.Touches(entry) || &entry.collider->Owner() == &trigger.collider->Owner()) continue;
+    ForEachTouching(trigger, ~0u, [&](const Entry& entry) {
+        if (&entry.collider->Owner() == &trigger.collider->Owner()) return;
         const std::uint64_t serial = entry.collider->m_serial;
         leaveBefore(serial);
         if (old != before.end() && old->serial == serial) {
@@ -79,7 +83,7 @@ Colliders::Report Colliders::Examine(const Entry& trigger) {
             report.entered.push_back(entry.collider);
         }
         report.inside.push_back(entry.collider);
-    }
+    });
     leaveBefore(m_lastSerial + 1);
     return report;
 }

@@ -9,8 +9,8 @@ namespace engine {
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
     const Colliders::Entry sphere = Colliders::MakeEntry(Shape::Sphere(center, radius));
     std::vector<Collider*> found;
-    for (const Colliders::Entry& entry : Colliders::All().Entries())
-        if ((entry.layerBit & layers) && sphere.Touches(entry)) found.push_back(entry.collider);
+    Colliders::All().ForEachTouching(sphere, layers,
+                                     [&](const Colliders::Entry& entry) { found.push_back(entry.collider); });
     return found;
 }
 

@@ -97,7 +97,14 @@ std::vector<Object*> Object::TopLevel() {
 
 int Object::SiblingIndex() const {
     const Siblings& siblings = ChildrenOf(m_parent);
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    // Pools and effect parents hold thousands, and what leaves them was mostly added first or last: look from both
+    // ends.
+    const auto size = static_cast<int>(siblings.size());
+    for (int front = 0, back = size - 1; front <= back; ++front, --back) {
+        if (siblings[front].get() == this) return front;
+        if (siblings[back].get() == this) return back;
+    }
+    return size;
 }
 
 void Object::SetSiblingIndex(int index) {
