@@ -20,6 +20,7 @@
 #include "ui/UIManager.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -39,6 +40,23 @@ void Prepare() {
     AudioPlayManager::Init();
 }
 
+/// Adds pooled soldiers to `team` until it has `size` members.
+void TopUp(TeamManager& team, int size) {
+    while (static_cast<int>(team.characters.size()) < size) {
+        Object& unit =
+            GameObjectManager::GetPoolObject("Character/Character", GameView::Instance->characterParent.Get()).Owner();
+        unit.SetPosition(team.Owner().Position() +
+                         Vec3(Random::Range(-kTeamSpread, kTeamSpread), 0, Random::Range(-kTeamSpread, kTeamSpread)));
+        Character& soldier = unit.Require<Character>();
+        soldier.teamManager = &team;
+        soldier.InitCharacter(1, kSoldierKinds[team.characters.size() % kSoldierKinds.size()], false);
+        unit.SetTag(team.Tag());
+        unit.SetActive(true);
+        soldier.initCharacter = true;
+        team.AddCharacter(&soldier, true, false, false);
+    }
+}
+
 /// Loads a match and tops every team up to its share of `units`, all of them unharmed for good.
 void StartMatch(int units) {
     Prepare();
@@ -56,21 +74,7 @@ void StartMatch(int units) {
     const std::vector<Ref<TeamManager>> teams = GameData::Instance().allTeam;
     for (std::size_t i = 0; i < teams.size(); ++i) {
         TeamManager& team = *teams[i];
-        const int share = units / static_cast<int>(teams.size()) + (static_cast<int>(i) < units % 12 ? 1 : 0);
-        while (static_cast<int>(team.characters.size()) < share) {
-            Object& unit =
-                GameObjectManager::GetPoolObject("Character/Character", GameView::Instance->characterParent.Get())
-                    .Owner();
-            unit.SetPosition(team.Owner().Position() + Vec3(Random::Range(-kTeamSpread, kTeamSpread), 0,
-                                                            Random::Range(-kTeamSpread, kTeamSpread)));
-            Character& soldier = unit.Require<Character>();
-            soldier.teamManager = &team;
-            soldier.InitCharacter(1, kSoldierKinds[team.characters.size() % kSoldierKinds.size()], false);
-            unit.SetTag(team.Tag());
-            unit.SetActive(true);
-            soldier.initCharacter = true;
-            team.AddCharacter(&soldier, true, false, false);
-        }
+        TopUp(team, units / static_cast<int>(teams.size()) + (static_cast<int>(i) < units % 12 ? 1 : 0));
         for (const Ref<Character>& member : team.characters) team.wudiList.push_back(member);
     }
     for (int frame = 0; frame < kWarmUpFrames; ++frame) World::RunFrame(kFrameSeconds);
@@ -107,5 +111,62 @@ void DrawMatch(benchmark::State& state) {
     World::Clear();
 }
 BENCHMARK(DrawMatch)->Arg(400)->Unit(benchmark::kMillisecond);
+
+/// One frame as the window runs it, drawn with the whole field in view.
+double DrawnFrameMilliseconds() {
+    const auto start = std::chrono::steady_clock::now();
+    World::RunFrame(kFrameSeconds);
+    CameraMovement::instance->camera->orthographicSize = kWholeField;
+    Renderer::DrawFrame();
+    Renderer::Finish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A team of N soldiers loses them one frame's batch at a time, then its hero: the killer takes all N at once. Each
+/// iteration is one such capture; "worst" is the longest drawn frame from the hero's fall until the captured soldiers
+/// have risen and marched for three seconds.
+void CaptureFrame(benchmark::State& state) {
+    constexpr int kFallenEachFrame = 20;
+    constexpr int kFramesAfter = 90;
+    const auto soldiers = static_cast<int>(state.range(0));
+    double worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartMatch(48);
+        Object& middle = Object::Create("Middle");
+        CameraMovement::instance->camTarget = &middle;
+        const std::vector<Ref<TeamManager>> teams = GameData::Instance().allTeam;
+        TeamManager& loser = *teams[1];
+        TeamManager& winner = *teams[2];
+        TopUp(loser, soldiers + 1);
+        loser.wudiList.clear();
+        Character& killer = *winner.characters.back();
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) DrawnFrameMilliseconds();
+        while (loser.characters.size() > 1) {
+            for (int i = 0; i < kFallenEachFrame && loser.characters.size() > 1; ++i)
+                for (const Ref<Character>& member : loser.characters)
+                    if (member && !member->IsHero() && !member->isDeath) {
+                        member->Hit(1e9f, &killer, &winner);
+                        break;
+                    }
+            DrawnFrameMilliseconds();
+        }
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) DrawnFrameMilliseconds();
+        const std::size_t before = winner.characters.size();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        loser.characters.front()->Hit(1e9f, &killer, &winner);
+        worst = std::max(worst,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() +
+                             DrawnFrameMilliseconds());
+        for (int frame = 0; frame < kFramesAfter; ++frame) worst = std::max(worst, DrawnFrameMilliseconds());
+        state.counters["captured"] = static_cast<double>(winner.characters.size() - before);
+        state.PauseTiming();
+        World::Clear();
+        state.ResumeTiming();
+    }
+    state.counters["worst"] = worst;
+}
+BENCHMARK(CaptureFrame)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
