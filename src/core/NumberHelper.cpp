@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
+#include <vector>
 
 namespace game::NumberHelper {
 namespace {
@@ -36,6 +37,9 @@ constexpr std::array<SuffixGroup, 14> kSuffixGroups{{
 }};
 constexpr std::size_t kLetters = 26;
 
+constexpr int kCachedNumbers = 1000;
+std::vector<std::string> s_smallNumbers;
+
 /// At most one decimal. Halves go away from zero, judged on the digits that the value shows rather than on its bits.
 std::string OneDecimal(float value) {
     const long tenths = std::lround(Parse<double>(DoubleText(Parse<double>(FloatText(value)) * 10)));
@@ -52,12 +56,37 @@ std::string Suffix(int exponent) {
     return group.prefix + std::string(group.repeats, static_cast<char>(group.firstLetter + index % kLetters));
 }
 
+void InitializeToString() {
+    if (!s_smallNumbers.empty()) return;
+    s_smallNumbers.reserve(kCachedNumbers);
+    for (int number = 0; number < kCachedNumbers; ++number) s_smallNumbers.push_back(std::to_string(number));
+}
+
+const std::string& GetNumberOptimized(int number) {
+    static const std::string none;
+    if (number < 0 || number >= static_cast<int>(s_smallNumbers.size())) return none;
+    return s_smallNumbers[static_cast<std::size_t>(number)];
+}
+
 std::string ToStringScientific(float number) {
+    InitializeToString();
+    return FormatNumber(number);
+}
+
+std::string DoubleToStringScientific(double number) {
+    InitializeToString();
+    return DoubleFormatNumber(number);
+}
+
+std::string FormatNumber(float number) {
     if (!std::isfinite(number)) return FloatText(number);
 
     const char* sign = number < 0 ? "-" : "";
     const float whole = std::abs(std::floor(number));
-    if (whole < 1000) return fmt::format("{}{}", sign, static_cast<int>(whole));
+    if (whole < kCachedNumbers) {
+        const std::string& cached = GetNumberOptimized(static_cast<int>(whole));
+        return sign + (cached.empty() ? std::to_string(static_cast<int>(whole)) : cached);
+    }
 
     const int exponent = static_cast<int>(static_cast<float>(std::log10(double{whole}))) / 3 * 3;
     const float scaled = whole / static_cast<float>(std::pow(10.0, exponent));
@@ -67,12 +96,12 @@ std::string ToStringScientific(float number) {
     return fmt::format("{}{}.{:02} {}", sign, lead, hundredths, Suffix(exponent));
 }
 
-std::string DoubleToStringScientific(double number) {
+std::string DoubleFormatNumber(double number) {
     std::string text = DoubleText(number);
     if (text.find('E') == std::string::npos) {
         const auto narrowed = Parse<float>(text);
         text = FloatText(narrowed);
-        if (text.find('E') == std::string::npos) return ToStringScientific(narrowed);
+        if (text.find('E') == std::string::npos) return FormatNumber(narrowed);
     }
 
     const auto parts = Split(text, 'E');

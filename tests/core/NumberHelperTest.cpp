@@ -26,6 +26,15 @@ TEST(NumberHelper, GoldRoundsToOneDecimalFromTenMillion) {
     EXPECT_EQ(NumberHelper::Suffix(1104), "#ZZ");
 }
 
+TEST(NumberHelper, CachesTheTextsOfSmallNumbersOnly) {
+    EXPECT_EQ(NumberHelper::FormatNumber(-999.5f), "-1.00 K");
+    NumberHelper::InitializeToString();
+    const std::pair<int, const char*> cases[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, ""}, {-1, ""}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(NumberHelper::GetNumberOptimized(number), text);
+    EXPECT_EQ(NumberHelper::FormatNumber(999.9f), NumberHelper::ToStringScientific(999.9f));
+    EXPECT_EQ(NumberHelper::DoubleFormatNumber(12345678), "12.3M");
+}
+
 TEST(NumberText, UsesNoMoreDigitsThanItNeeds) {
     EXPECT_EQ(FloatText(0.8f), "0.8");
     EXPECT_EQ(FloatText(1000), "1000");
