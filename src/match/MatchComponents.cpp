@@ -1,5 +1,6 @@
 #include "match/MatchComponents.h"
 
+#include "data/profile/UserData.h"
 #include "engine/scene/Description.h"
 #include "match/CameraMovement.h"
 #include "match/FlageImage.h"
@@ -36,6 +37,8 @@ void RegisterMatchComponents() {
     RegisterComponent<TutorialManager>("TutorialManager");
     RegisterComponent<TutoriaView>("TutoriaView");
     InstallTutorialHooks();
+    // The player's units stand the table's bonus above their stored level while a match runs.
+    UserData::Instance().scenes.inMatch = [] { return static_cast<bool>(GameManager::Instance); };
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "data/DataManage.h"
 #include "data/GameData.h"
 #include "data/profile/UserData.h"
+#include "data/tables/Tables.h"
 #include "engine/base/Console.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Text.h"
@@ -74,6 +75,10 @@ TEST_F(MatchFlow, SetsUpTwelveTeamsThePlayersFirst) {
     const Vec3 first = Object::Find("Point1")->Position();
     EXPECT_NEAR(glm::distance(teams.back()->Owner().Position(), first), 0, 3);
     EXPECT_GT(GameView::Instance->characterParent->ChildCount(), 12);
+    // Inside a match the player's units stand the table's bonus above their stored level.
+    const int bonus = DataGameData::Get(GameDataType::AddLevel).Int();
+    EXPECT_EQ(UserData::Instance().GetSoldierLevel(CharacterProfession::Warrior, true),
+              UserData::Instance().GetSoldierLevel(CharacterProfession::Warrior, false) + bonus);
     EXPECT_THAT(caught, testing::IsEmpty());
 }
 
