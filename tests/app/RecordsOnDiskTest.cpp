@@ -8,11 +8,13 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -30,7 +32,7 @@ struct Launch {
     std::vector<std::string> options;
     /// Every write that would grow a file fails, as on a full disk.
     bool fullDisk = false;
-    /// Runs as a user whom the folder's modes bind, which the superuser is not.
+    /// Runs bound by the folder's modes, which the superuser is not.
     bool unprivileged = false;
     /// Killed without warning after this long; never when zero.
     std::chrono::milliseconds killAfter{0};
@@ -62,6 +64,25 @@ private:
     fs::path m_path;
 };
 
+/// Takes from the superuser, for this process and the program it starts, the rights to pass over file modes. Unlike
+/// running as another user, this keeps the build's own folders reachable wherever the checkout lies.
+bool GiveUpOverridingModes() {
+    constexpr int kOverrides[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+    for (const int right : kOverrides)
+        if (prctl(PR_CAPBSET_DROP, right, 0, 0, 0) != 0) return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, sets) != 0) return false;
+    for (const int right : kOverrides) {
+        const unsigned bit = 1u << (right % 32);
+        auto& set = sets[right / 32];
+        set.effective &= ~bit;
+        set.permitted &= ~bit;
+        set.inheritable &= ~bit;
+    }
+    return syscall(SYS_capset, &header, sets) == 0;
+}
+
 Outcome RunGame(const Folder& folder, const Launch& launch) {
     const std::string scriptPath = (folder.Path() / "steps.play").string();
     std::ofstream(scriptPath) << launch.script;
@@ -85,10 +106,7 @@ Outcome RunGame(const Folder& folder, const Launch& launch) {
             const rlimit none{0, 0};
             setrlimit(RLIMIT_FSIZE, &none);
         }
-        if (launch.unprivileged && geteuid() == 0) {
-            constexpr unsigned kNobody = 65534;
-            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
-        }
+        if (launch.unprivileged && geteuid() == 0 && !GiveUpOverridingModes()) _exit(126);
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
