@@ -118,11 +118,13 @@ void General::OnStart() {
     InitHero();
     InitEquip();
     selectHeroList.clear();
+    heroImageList.clear();
     heroList.assign(kHeroKinds.begin(), kHeroKinds.end());
     for (const CharacterProfession hero : heroList) {
         auto& tab = Instantiate(selectHeroItem, SelectHeroParent.Get()).Require<SelcetHeroItem>();
         tab.InitHero(hero);
         selectHeroList.emplace_back(&tab);
+        heroImageList.emplace_back(tab.downImg);
     }
     scorellView->InitManager(itemNum, Vec2(0), static_cast<int>(nowSelcetHero) - static_cast<int>(kHeroKinds.front()),
                              false);
@@ -255,6 +257,10 @@ void General::SelectHero(int nowPage, bool init) {
 void General::UpHeros() {
     for (const Ref<SelcetHeroItem>& tab : selectHeroList)
         if (tab) tab->UpHero(nowSelcetHero);
+    const int shown = static_cast<int>(nowSelcetHero) - static_cast<int>(kHeroKinds.front());
+    for (std::size_t index = 0; index < heroImageList.size(); ++index)
+        if (heroImageList[index])
+            heroImageList[index]->LoadPicture(selectImage[static_cast<int>(index) == shown ? 1 : 0]);
 }
 
 void General::InitEquip() {

@@ -8,6 +8,8 @@
 #include "data/Enums.h"
 #include "engine/gui/Gui.h"
 
+#include <array>
+
 namespace game {
 
 class EquipBtn;
@@ -87,6 +89,9 @@ public:
     std::string selectHeroItem = "UI/LevelScene/HeroTab";
     Ref<Object> SelectHeroParent;
     Ref<HeroScrollView> scorellView;
+    /// The plates under the tabs, in the order of the heroes, and their two pictures: normal and shown hero.
+    std::vector<Ref<Image>> heroImageList;
+    std::array<std::string, 2> selectImage{"UI/Common/round_wood", "UI/Common/round_gold"};
 
 protected:
     void OnAlive() override { s_instance = this; }

@@ -16,6 +16,7 @@
 #include "progression/HeroTabs.h"
 #include "progression/ProgressionRules.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/EventPermeate.h"
 
 #include <fmt/format.h>
 
@@ -166,6 +167,7 @@ void HeroWindow::Describe(Description<HeroWindow>& d) {
     d.Field("guideMask", &HeroWindow::guideMask);
     d.Field("guidMak2", &HeroWindow::guidMak2);
     d.Field("closeBntMak", &HeroWindow::closeBntMak);
+    d.Field("eventPermeate", &HeroWindow::eventPermeate);
     d.Field("heroSkillInfo", &HeroWindow::heroSkillInfo);
     d.Field("heroSkillItem_10", &HeroWindow::heroSkillItem_10);
     d.Field("heroSkillItem_20", &HeroWindow::heroSkillItem_20);
@@ -201,6 +203,7 @@ void HeroWindow::Init(double attack, double life) {
     mask->SetActive(!guided);
     guidMak2->SetActive(!guided);
     guideMask->SetActive(!guided);
+    if (!guided) eventPermeate->target = guidMak2;
     SelectHero(guided ? static_cast<int>(user.GetSelectHero()) - static_cast<int>(CharacterProfession::DW) : 1);
     UpHeros();
 }
@@ -282,6 +285,7 @@ void HeroWindow::SummonBtnClick() {
 void HeroWindow::OnClickGuidTip() {
     guideMask->SetActive(false);
     closeBntMak->SetActive(true);
+    eventPermeate->target = closeBntMak;
 }
 
 void HeroWindow::OnCloseHeroWindow() {

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class EventPermeate;
 class HeroScrollView;
 class HeroSkillInfo;
 class HeroSkillItem;
@@ -66,6 +67,8 @@ public:
     std::string selectHeroItem = "UI/LevelScene/HeroTab";
     Ref<Object> SelectHeroParent;
     Ref<Object> mask, guideMask, guidMak2, closeBntMak;
+    /// On `mask`: lets touches through to the one guide target of the moment.
+    Ref<EventPermeate> eventPermeate;
     Ref<HeroSkillInfo> heroSkillInfo;
     Ref<HeroSkillItem> heroSkillItem_10, heroSkillItem_20, heroSkillItem_30;
     std::vector<Ref<SelcetHeroItem>> selectHeroList;

@@ -9,9 +9,11 @@
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Console.h"
+#include "engine/gui/Box.h"
 #include "engine/gui/Toggle.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "lobby/LevelScene.h"
@@ -21,6 +23,7 @@
 #include "progression/Equipment.h"
 #include "progression/HeroPage.h"
 #include "progression/HeroTabs.h"
+#include "progression/HeroWindows.h"
 #include "progression/ProgressionRules.h"
 #include "progression/SkillPanel.h"
 #include "progression/SoldierPage.h"
@@ -385,6 +388,40 @@ TEST_F(Progression, ChangingALifeItemChangesTheHerosLifeInTheMatch) {
     EXPECT_GT(before, 0);
     EXPECT_EQ(after > before, stronger);
     EXPECT_NE(after, before);
+}
+
+TEST_F(Progression, TheShownHerosPlateIsLitAndTheChoosersGuideLetsOnlyItsTargetThrough) {
+    EnterLobby("middling");
+    General& page = *General::Instance();
+    page.SelectHero(2, false);
+    ASSERT_EQ(page.heroImageList.size(), 5u);
+    for (std::size_t index = 0; index < 5; ++index)
+        EXPECT_EQ(page.heroImageList[index]->GetPicture()->Path(), page.selectImage[index == 2 ? 1 : 0]) << index;
+
+    const auto tap = [](const Object& object) {
+        const Vec2 point = object.Require<Box>().ScreenRect().Center();
+        for (const auto kind : {PointerInput::Kind::Down, PointerInput::Kind::Up}) {
+            Input::Push(PointerInput{kind, point});
+            Run(kFrame);
+        }
+        Run(0.2f);
+    };
+    RecordManager::SaveRecord("Guid", "isGuidByLevelScen", false);
+    auto& chooser = *UIManager::OpenUIWindow<HeroWindow>();
+    chooser.Init(1, 1);
+    Run(0.5f);
+    ASSERT_TRUE(chooser.guideMask->IsActiveSelf());
+    tap(*chooser.guideMask);
+    ASSERT_TRUE(chooser.closeBntMak->IsActiveSelf());
+    // Only the ringed close button answers through the mask; the hero tabs beneath it do not.
+    const CharacterProfession shown = chooser.nowSelcetHero;
+    tap(*chooser.chooseBtn);
+    tap(*chooser.SelectHeroParent->Children().front());
+    EXPECT_EQ(chooser.nowSelcetHero, shown);
+    EXPECT_NE(UIManager::GetUI("HeroWindow"), nullptr);
+    tap(*chooser.closeBntMak);
+    EXPECT_EQ(UIManager::GetUI("HeroWindow"), nullptr);
+    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 } // namespace
