@@ -91,7 +91,7 @@ public:
     Ref<HeroScrollView> scorellView;
     /// The plates under the tabs, in the order of the heroes, and their two pictures: normal and shown hero.
     std::vector<Ref<Image>> heroImageList;
-    std::array<std::string, 2> selectImage{"UI/Common/round_wood", "UI/Common/round_gold"};
+    std::array<std::string, 2> selectImage{"UI/Common/round_wood", "UI/Common/round_sky"};
 
 protected:
     void OnAlive() override { s_instance = this; }
