@@ -127,12 +127,12 @@ void PrepareProfile(std::string_view name) {
     if (name != "new") Prepare(name == "middling" ? kMiddling : kFinished);
 }
 
-void PrepareLevel(int level) {
+void PrepareLevel(int level, int unitsAbove) {
     if (level < 1 || level > kMaxLevel) throw std::invalid_argument(fmt::format("There is no level {}", level));
     UserData& user = UserData::Instance();
     user.SetScore(LastStarOf(level - 1) + 1);
     for (const auto& kinds : {kSoldierKinds, kHeroKinds})
-        for (const CharacterProfession kind : kinds) user.SetSoldierLevel(kind, SuggestedUnitLevel(level));
+        for (const CharacterProfession kind : kinds) user.SetSoldierLevel(kind, std::max(1, SuggestedUnitLevel(level) + unitsAbove));
     FinishGuides();
     DismissNotices(level);
 }

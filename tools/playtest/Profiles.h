@@ -10,7 +10,8 @@ namespace game {
 /// Replaces all records with the profile "new", "middling" or "finished". Any other name throws.
 void PrepareProfile(std::string_view name);
 
-/// Puts the player at the first star of a level (1 to 80), with every unit at the level that the game suggests there.
-void PrepareLevel(int level);
+/// Puts the player at the first star of a level (1 to 80), with every unit at the level that the game suggests there,
+/// or that many levels above it.
+void PrepareLevel(int level, int unitsAbove = 0);
 
 } // namespace game

@@ -27,6 +27,7 @@ struct Options {
     std::string calls;
     std::string profile;
     int level = 0;
+    int unitsAbove = 0;
     std::string gallery;
     bool checkAssets = false;
     std::string script;
@@ -80,7 +81,7 @@ void Run(Options options) {
     PrepareGame(options.launch);
     if (options.checkAssets) return CheckAssets();
     if (!options.profile.empty()) PrepareProfile(options.profile);
-    if (options.level > 0) PrepareLevel(options.level);
+    if (options.level > 0) PrepareLevel(options.level, options.unitsAbove);
 
     static std::string firstCaught;
     Console::ExceptionCaught().Add([](const std::string& message) {
@@ -105,6 +106,7 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--profile", options.profile, "Prepares the records")
         ->check(CLI::IsMember({"new", "tutored", "middling", "finished"}));
     commandLine.add_option("--level", options.level, "Prepares the player's level")->check(CLI::Range(1, 80));
+    commandLine.add_option("--units-above", options.unitsAbove, "With --level: units this many levels above the suggested");
     commandLine.add_flag("--check-assets", options.checkAssets, "Loads every resource and every table cell");
     commandLine.add_option("--gallery", options.gallery, "Folder that gets a picture of everything");
     commandLine.add_option("script", options.script, "The script's file, or - for standard input");
