@@ -132,7 +132,8 @@ void PrepareLevel(int level, int unitsAbove) {
     UserData& user = UserData::Instance();
     user.SetScore(LastStarOf(level - 1) + 1);
     for (const auto& kinds : {kSoldierKinds, kHeroKinds})
-        for (const CharacterProfession kind : kinds) user.SetSoldierLevel(kind, std::max(1, SuggestedUnitLevel(level) + unitsAbove));
+        for (const CharacterProfession kind : kinds)
+            user.SetSoldierLevel(kind, std::max(1, SuggestedUnitLevel(level) + unitsAbove));
     FinishGuides();
     DismissNotices(level);
 }

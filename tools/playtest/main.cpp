@@ -106,7 +106,8 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--profile", options.profile, "Prepares the records")
         ->check(CLI::IsMember({"new", "tutored", "middling", "finished"}));
     commandLine.add_option("--level", options.level, "Prepares the player's level")->check(CLI::Range(1, 80));
-    commandLine.add_option("--units-above", options.unitsAbove, "With --level: units this many levels above the suggested");
+    commandLine.add_option("--units-above", options.unitsAbove,
+                           "With --level: units this many levels above the suggested");
     commandLine.add_flag("--check-assets", options.checkAssets, "Loads every resource and every table cell");
     commandLine.add_option("--gallery", options.gallery, "Folder that gets a picture of everything");
     commandLine.add_option("script", options.script, "The script's file, or - for standard input");
