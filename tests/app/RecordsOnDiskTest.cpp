@@ -220,9 +220,17 @@ std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) 
     return text;
 }
 
-void DamageEachFile(bool everyKind) {
+/// A finished profile after a quarter of an hour of random taps, which leaves the records of chests, the shop, the
+/// tasks, activities and the map beside those of a prepared profile.
+void PreparePlayed(const Folder& folder) {
+    const Outcome played = RunGame(folder, {.script = "consent\nmonkey 900\n", .options = {"--profile", "finished"}});
+    ASSERT_TRUE(WIFEXITED(played.status) && WEXITSTATUS(played.status) == 0);
+    ASSERT_GT(RecordFiles(folder.Data()).size(), 20u);
+}
+
+void DamageEachFile(bool everyKind, void (*prepare)(const Folder&)) {
     Folder model("model");
-    PrepareMiddling(model);
+    prepare(model);
     const std::vector<fs::path> files = RecordFiles(model.Data());
     for (std::size_t index = 0; index < files.size(); ++index)
         for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::Noise}) {
@@ -246,11 +254,12 @@ void DamageEachFile(bool everyKind) {
 }
 
 TEST(DamagedRecords, EachFileInTurnDamagedOneWay) {
-    DamageEachFile(false);
+    DamageEachFile(false, PrepareMiddling);
 }
 
 TEST(LongDamagedRecords, EachFileInTurnTruncatedEmptiedAndFilledWithNoise) {
-    DamageEachFile(true);
+    DamageEachFile(true, PrepareMiddling);
+    DamageEachFile(true, PreparePlayed);
 }
 
 TEST(DamagedRecords, AFullDiskLeavesEveryRecordAsItWas) {
@@ -278,9 +287,11 @@ TEST(DamagedRecords, AReadOnlyFolderLeavesEveryRecordAsItWas) {
     EXPECT_EQ(Take(folder.Data()), before);
 }
 
-void KillRepeatedly(int kills) {
+/// Kills the game again and again in the same folder, which starts as a middling profile or, without `prepared`, as a
+/// first launch that goes through the tutorial.
+void KillRepeatedly(int kills, bool prepared = true) {
     Folder folder("killed");
-    PrepareMiddling(folder);
+    if (prepared) PrepareMiddling(folder);
     RandomStream random(14);
     for (int kill = 0; kill < kills; ++kill) {
         const auto after = std::chrono::milliseconds(random.Range(30, 1500));
@@ -302,6 +313,7 @@ TEST(KilledSaves, EveryRecordReadsAfterEachKill) {
 
 TEST(LongKilledSaves, EveryRecordReadsAfterEachOf200Kills) {
     KillRepeatedly(200);
+    KillRepeatedly(50, false);
 }
 
 } // namespace

@@ -163,6 +163,7 @@ TEST_F(Records, ADamagedFileIsCopiedAsideAndKeepsItsReadableMembers) {
         "{" + a + R"(,"bad":"\u12",)" + b + "}",
         "{" + a + R"(,"bad":"unclosed,)" + b + "}",
         "{" + a + "," + std::string(9, '\0') + b + "}",
+        "{" + a + R"(,"bad":"{\"m_type\":2,\"m_content\":\"%\",\"m_enumType\":\"\"}",)" + b + "}",
     };
     int copies = 0;
     for (const std::string& damaged : damagedTexts) {

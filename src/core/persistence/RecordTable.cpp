@@ -7,9 +7,22 @@ namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
+/// A member whose text is not of the type that it names can only come from damage, such as a changed byte, and would
+/// fail every read of it.
+void CheckContent(const SingleField& field) {
+    switch (field.m_type) {
+    case FieldType::Bool: field.GetBool(); break;
+    case FieldType::Int: field.GetInt(); break;
+    case FieldType::Float: field.GetFloat(); break;
+    default: break;
+    }
+}
+
 bool TryAdd(RecordTable& table, const std::string& key, const Json& member) {
     try {
-        table[key] = JsonTool::Json2Object(member.AsText());
+        SingleField field = JsonTool::Json2Object(member.AsText());
+        CheckContent(field);
+        table[key] = std::move(field);
         return true;
     } catch (const std::logic_error&) {
         return false;
