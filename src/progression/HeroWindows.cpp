@@ -163,6 +163,7 @@ void HeroWindow::Describe(Description<HeroWindow>& d) {
     d.Field("debrisIcon", &HeroWindow::debrisIcon);
     d.Field("selectHeroItem", &HeroWindow::selectHeroItem);
     d.Field("SelectHeroParent", &HeroWindow::SelectHeroParent);
+    d.Field("scorellView", &HeroWindow::scorellView);
     d.Field("mask", &HeroWindow::mask);
     d.Field("guideMask", &HeroWindow::guideMask);
     d.Field("guidMak2", &HeroWindow::guidMak2);
@@ -204,7 +205,11 @@ void HeroWindow::Init(double attack, double life) {
     guidMak2->SetActive(!guided);
     guideMask->SetActive(!guided);
     if (!guided) eventPermeate->target = guidMak2;
-    SelectHero(guided ? static_cast<int>(user.GetSelectHero()) - static_cast<int>(CharacterProfession::DW) : 1);
+    // The carousel shows the hero of each page it lands on, here and on the hero page.
+    scorellView->funChangePage = [this](int page) { SelectHero(page); };
+    scorellView->InitManager(
+        itemNum, Vec2(0),
+        guided ? static_cast<int>(user.GetSelectHero()) - static_cast<int>(CharacterProfession::DW) : 1, false);
     UpHeros();
 }
 

@@ -66,6 +66,7 @@ public:
     Ref<Image> debrisIcon;
     std::string selectHeroItem = "UI/LevelScene/HeroTab";
     Ref<Object> SelectHeroParent;
+    Ref<HeroScrollView> scorellView;
     Ref<Object> mask, guideMask, guidMak2, closeBntMak;
     /// On `mask`: lets touches through to the one guide target of the moment.
     Ref<EventPermeate> eventPermeate;

@@ -410,6 +410,11 @@ TEST_F(Progression, TheShownHerosPlateIsLitAndTheChoosersGuideLetsOnlyItsTargetT
     auto& chooser = *UIManager::OpenUIWindow<HeroWindow>();
     chooser.Init(1, 1);
     Run(0.5f);
+    // The guide starts the chooser's carousel on the second hero; every page it turns to reaches the hero page too.
+    EXPECT_EQ(chooser.nowSelcetHero, LB);
+    chooser.scorellView->ChangePage(3, false, false);
+    EXPECT_EQ(chooser.nowSelcetHero, ZhaoYun);
+    EXPECT_EQ(page.nowSelcetHero, ZhaoYun);
     ASSERT_TRUE(chooser.guideMask->IsActiveSelf());
     tap(*chooser.guideMask);
     ASSERT_TRUE(chooser.closeBntMak->IsActiveSelf());
