@@ -23,6 +23,7 @@
 #include "lobby/LobbyHooks.h"
 #include "progression/SoldierWindows.h"
 #include "services/AndroidManager.h"
+#include "services/OutsideSdks.h"
 #include "services/SensorsManager.h"
 #include "ui/UIManager.h"
 
@@ -130,6 +131,7 @@ void LevelScene::OnStart() {
     if (!guideDone)
         if (LevelSceneGuid* guide = LevelSceneGuid::Instance()) guide->InitGuid();
     popup = OfferTierReward() || popup;
+    if (Device::IsIOS()) Sdks().counter->SetUserLevel(user.GetLevel());
     if (user.GetLevel() == 5 && !RecordManager::GetBoolRecord("Commnet", "isShow", false)) {
         RecordManager::SaveRecord("Commnet", "isShow", true);
         if (GameEntry* entry = GameEntry::Instance()) entry->GoToCommnet();

@@ -129,6 +129,9 @@ void CountingCollector::Count(const std::string& event) {
 void CountingCollector::FinishLevel(const std::string& level) {
     Record("counter", "finishLevel", {level});
 }
+void CountingCollector::SetUserLevel(int level) {
+    Record("counter", "setUserLevel", {level});
+}
 std::string CountingCollector::DeviceId() {
     return "stand-in-device";
 }

@@ -55,6 +55,8 @@ public:
     virtual void Count(const std::string& event);
     /// The iOS build reports each finished level by name.
     virtual void FinishLevel(const std::string& level);
+    /// The iOS build tells it the player's level at each lobby entry.
+    virtual void SetUserLevel(int level);
     /// Read from the SDK's own state, so nothing leaves the game.
     virtual std::string DeviceId();
 };

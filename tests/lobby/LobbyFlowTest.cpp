@@ -10,6 +10,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/OutsideCalls.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Presence.h"
 #include "engine/scene/Object.h"
@@ -225,6 +226,21 @@ TEST_F(LobbyFlow, TheAttributionQueryEscapesItsValuesAndLogsNoQuery) {
     Run(0.2f);
     EXPECT_THAT(asked, HasSubstr("id%26x%3D1"));
     for (const std::string& line : log) EXPECT_THAT(line, Not(HasSubstr("appkey"))) << line;
+}
+
+TEST_F(LobbyFlow, OnlyTheIosBuildTellsItsAnalyticsThePlayersLevelAtEachEntry) {
+    std::vector<std::string> levels;
+    OutsideCalls::Recorded().Add(this, [&](const OutsideCall& call) {
+        if (call.name == "setUserLevel") levels.push_back(call.ToJson());
+    });
+    EnterLobby();
+    EXPECT_THAT(levels, testing::IsEmpty());
+    World::Clear();
+    Device::SetIdentity(Platform::IOS);
+    EnterLobby();
+    OutsideCalls::Recorded().Remove(this);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_THAT(levels[0], HasSubstr(fmt::format("[{}]", UserData::Instance().GetLevel())));
 }
 
 TEST_F(LobbyFlow, TheDeveloperPageIsNotAskedWithoutALockWord) {
