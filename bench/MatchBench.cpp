@@ -6,6 +6,7 @@
 #include "battle/Character.h"
 #include "battle/TeamManager.h"
 #include "core/ApplicationManager.h"
+#include "core/Timer.h"
 #include "core/audio/AudioPlayManager.h"
 #include "core/pool/GameObjectManager.h"
 #include "data/GameData.h"
@@ -60,6 +61,9 @@ void TopUp(TeamManager& team, int size) {
 /// Loads a match and tops every team up to its share of `units`, all of them unharmed for good.
 void StartMatch(int units) {
     Prepare();
+    // As the loading scene does before every match, so that no run inherits the last one's timers and pools.
+    Timer::DestroyAllTimer(false);
+    GameObjectManager::CleanPool_New();
     Random::Seed(1);
     Scenes::LoadNow("GameScene");
     World::RunFrame(kFrameSeconds);
