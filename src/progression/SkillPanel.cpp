@@ -46,6 +46,7 @@ void Place(int pos, int key) {
 
 void SkillItem::Describe(Description<SkillItem>& d) {
     d.Field("txt", &SkillItem::txt);
+    d.Optional("desTxt", &SkillItem::desTxt);
     d.Field("img", &SkillItem::img);
     d.Field("diamondTxt", &SkillItem::diamondTxt);
     d.Field("BuyBtn", &SkillItem::BuyBtn);
@@ -62,6 +63,7 @@ void SkillItem::Init(int key) {
     skillInfoKey = key;
     const auto row = Row(key);
     txt->SetText(row[ConfigSkillInfoType::Name].Text());
+    if (desTxt) desTxt->SetText(row[ConfigSkillInfoType::DesTxt].Text());
     img->LoadPicture(IconOf(key));
     const UserData& user = UserData::Instance();
     const int unlockLevel = row[ConfigSkillInfoType::UnlockLevel].Int();

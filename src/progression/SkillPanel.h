@@ -21,6 +21,7 @@ public:
     void OnClickSkillInfo();
 
     Ref<Text> txt;
+    Ref<Text> desTxt; // the row's short description, where the layout has one
     Ref<Image> img;
     Ref<Text> diamondTxt;
     Ref<Object> BuyBtn, UseBtn, unlockLevelBtn;
