@@ -70,7 +70,7 @@ def rival_skills(level, skill_levels):
 
 def rival_tempers(level):
     """Rows of AI_A: a spread of five that moves from the timid to the ruthless."""
-    mildest = ramp(level, 1, 6, 0.8)
+    mildest = ramp(level, 1, 6, 1.5)
     return [mildest + rival * 5 // len(RIVALS) for rival in RIVALS]
 
 
