@@ -60,7 +60,7 @@ TEST_F(Records, FilesKeepTheirExactTextAndKeyOrder) {
     EXPECT_EQ(GetTRecord("Equipment", "UserEquip", Inventory()), inventory);
 }
 
-TEST_F(Records, EveryKindOfValueReadsBackAndTheWrongKindThrows) {
+TEST_F(Records, EveryKindOfValueReadsBackAndAPlainValueOfTheWrongKindThrows) {
     const std::string awkward = "\"\\\n/我😀";
     SaveRecord("R", awkward, awkward);
     SaveRecord("R", "literal", "text");
@@ -78,10 +78,28 @@ TEST_F(Records, EveryKindOfValueReadsBackAndTheWrongKindThrows) {
     EXPECT_EQ(GetTRecord("R", "gold", 0.0), 1e15);
     EXPECT_EQ(GetIntRecord("R", "time", 0), 1'800'000'000);
     EXPECT_ANY_THROW(GetIntRecord("R", "flag", 0));
-    EXPECT_ANY_THROW(GetTRecord("R", "gold", 0));
-    EXPECT_ANY_THROW(GetTRecord("R", "hero", std::vector<int>()));
     EXPECT_ANY_THROW(SaveRecord("../R", "key", 1));
     EXPECT_ANY_THROW(GetIntRecord(std::string("R\0x", 3), "key", 1));
+}
+
+TEST_F(Records, StructuredTextThatCannotBeReadGivesTheDefaultAndKeepsACopy) {
+    using Inventory = OrderedMap<int, OrderedMap<std::string, int>>;
+    SaveRecord("Equipment", "UserEquip", Inventory{{3, {{"num", 1}}}});
+    SaveRecord("Equipment", "UserEquip_1", 12);
+    // One changed byte inside the inventory's text: the file still parses, the inventory does not.
+    std::string text = Text("Equipment");
+    text[text.find("num")] = '#';
+    text.replace(text.find(R"(\":1)"), 6, R"(\":x)");
+    CleanCache();
+    Files::Write(Path("Equipment"), text);
+
+    EXPECT_EQ(GetTRecord("Equipment", "UserEquip", Inventory{{9, {}}}), (Inventory{{9, {}}}));
+    EXPECT_EQ(GetTRecord("Equipment", "UserEquip", std::vector<int>{7}), std::vector<int>{7});
+    EXPECT_EQ(GetIntRecord("Equipment", "UserEquip_1", 0), 12);
+    EXPECT_EQ(Files::Read(Path("Equipment") + ".damaged"), text);
+    EXPECT_FALSE(Files::Exists(Path("Equipment") + ".damaged.2"));
+    // The stored text stays until a save replaces it.
+    EXPECT_EQ(Text("Equipment"), text);
 }
 
 TEST_F(Records, TheCacheHoldsUntilTheNextSave) {

@@ -68,5 +68,14 @@ TEST_F(Equipment, UnknownItemsAddNothingAndAreNotLost) {
     EXPECT_THAT(Stored(), HasSubstr(R"("99":{"num":2)"));
 }
 
+TEST_F(Equipment, ASlotWhoseItemIsNotHeldReadsEmpty) {
+    // As after damage has cost the backpack's record: the slot still names an item that nobody holds.
+    Add(2);
+    equipment.WearEquip(2);
+    equipment.SetEquip({});
+    EXPECT_EQ(equipment.GetPosEquip(1), -1);
+    EXPECT_EQ(equipment.GetHeroEquipAddLife(), 0);
+}
+
 } // namespace
 } // namespace game

@@ -126,7 +126,8 @@ TEST_F(Analytics, TheProfileNamesTheWornItemsAndTheFilledSkillSlots) {
     UserData& user = UserData::Instance();
     user.SetSkillByPos(0, 1);
     user.SetSkillByPos(2, 1);
-    EquipData::Instance().SetPosEquip(1, 7);
+    EquipData::Instance().AddEquip(7, 1, OutputWay::Default);
+    EquipData::Instance().WearEquip(7);
     RecordManager::SaveRecord("UserData", "deviceId", std::string("dev-1"));
     calls.clear();
     Sensors().SetUserProperties();

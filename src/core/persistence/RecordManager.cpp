@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <set>
 
 namespace game::RecordManager {
 namespace {
@@ -126,6 +127,15 @@ bool SaveData(const std::string& recordName, const RecordTable& data) {
 bool SaveUnwritten() {
     for (const std::string& name : UnwrittenNames()) WriteOrReport(name);
     return UnwrittenNames().empty();
+}
+
+void KeepUnreadable(const std::string& recordName, const std::string& key) {
+    static std::set<std::pair<std::string, std::string>> reported;
+    if (!reported.emplace(recordName, key).second) return;
+    CachedRecord& record = Entry(recordName);
+    record.damagedText = Files::Read(FilePath(recordName));
+    KeepDamagedText(recordName, record);
+    Report(recordName, fmt::format("holds an unreadable \"{}\"; it reads as its default", key));
 }
 
 std::optional<std::string> FindRecord(const std::string& recordName, const std::string& key) {

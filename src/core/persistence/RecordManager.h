@@ -1,8 +1,9 @@
 #pragma once
 
 // The store of all game state. A record is a named set of keys in a JSON file of its own, and every save replaces that
-// file whole before it returns. A read gives the caller's default only when the key is absent; content of the wrong
-// type throws, and so does a record name that holds "/" or a zero byte.
+// file whole before it returns. A read gives the caller's default when the key is absent. A plain value of the wrong
+// type throws, and so does a record name that holds "/" or a zero byte; structured text that cannot be read as the
+// caller's type can only come from damage, so the file is copied aside and the caller gets its default.
 //
 // Nothing is lost to a failing disk: changes that cannot be written wait in memory for the next save, a file that
 // cannot be read is never overwritten, and a damaged one is copied aside before what can be read of it is used.
@@ -28,10 +29,19 @@ int GetIntRecord(const std::string& recordName, const std::string& key, int defa
 bool GetBoolRecord(const std::string& recordName, const std::string& key, bool defaultValue);
 float GetFloatRecord(const std::string& recordName, const std::string& key, float defaultValue);
 
+/// Copies the record's file aside, as for any damage, after the text of the key could not be read.
+void KeepUnreadable(const std::string& recordName, const std::string& key);
+
 template <class T>
 T GetTRecord(const std::string& recordName, const std::string& key, T defaultValue) {
     const auto text = FindRecord(recordName, key);
-    return text ? Deserializer::Deserialize<T>(*text) : defaultValue;
+    if (!text) return defaultValue;
+    try {
+        return Deserializer::Deserialize<T>(*text);
+    } catch (const std::exception&) {
+        KeepUnreadable(recordName, key);
+        return defaultValue;
+    }
 }
 
 /// Each save returns whether the record has reached the disk.

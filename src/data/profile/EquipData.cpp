@@ -143,7 +143,10 @@ void EquipData::TakeOffEquip(int id) {
 
 int EquipData::GetPosEquip(int pos) const {
     const int id = RecordManager::GetIntRecord(kEquipRecord, SlotKey(pos), kEmpty);
-    return DataConfigEquip::HasRow(id) ? id : kEmpty;
+    if (!DataConfigEquip::HasRow(id)) return kEmpty;
+    // A worn item is one that is held; after damage to the backpack's record its slot reads empty.
+    Inventory inventory = ReadInventory();
+    return Find(inventory, id) ? id : kEmpty;
 }
 
 void EquipData::SetPosEquip(int pos, int id) {
