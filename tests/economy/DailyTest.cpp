@@ -13,40 +13,16 @@
 #include "engine/scene/World.h"
 #include "ui/UIManager.h"
 
+#include "economy/ShowroomFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
-
-class Daily : public testing::Test {
+class Daily : public ShowroomFixture {
 public:
-    Daily() {
-        InstallGame();
-        ApplicationManager::Init();
-        UIManager::Init();
-        Scenes::LoadNow("Showroom");
-        GameData::Instance().initGameTime = true;
-        RewardManager::Init();
-        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
-    }
-    ~Daily() override {
-        Console::ExceptionCaught().Remove(this);
-        World::Clear();
-    }
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
     static int Task(const std::string& key) { return RecordManager::GetIntRecord("daytast", key, 0); }
-    template <class T>
-    static T& Open() {
-        T* window = UIManager::OpenUIWindow<T>();
-        if (!window) throw std::logic_error("not opened");
-        return *window;
-    }
-
-    std::vector<std::string> caught;
 };
 
 TEST_F(Daily, ATaskPaysOnceWhicheverWayItIsClaimed) {

@@ -15,36 +15,18 @@
 #include "services/ADManager.h"
 #include "ui/UIManager.h"
 
+#include "economy/ShowroomFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
-
-class Payouts : public testing::Test {
+class Payouts : public ShowroomFixture {
 public:
-    Payouts() {
-        InstallGame();
-        ApplicationManager::Init();
-        UIManager::Init();
-        Scenes::LoadNow("Showroom");
-        GameData::Instance().initGameTime = true;
-        RewardManager::Init();
-        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
-    }
-    ~Payouts() override {
-        Console::ExceptionCaught().Remove(this);
-        World::Clear();
-    }
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
     static void PayAdvert(ADType type) { AdvertPayouts::handlers[static_cast<int>(type)](); }
     static int UsesToday(const std::string& item) { return RecordManager::GetIntRecord("Chest", TodayKey(item), 0); }
     static bool IsOpen(const std::string& window) { return UIManager::GetUI(window) != nullptr; }
-
-    std::vector<std::string> caught;
 };
 
 TEST_F(Payouts, OnlyTheAdvertEndsThePendingShopItem) {

@@ -17,40 +17,16 @@
 #include "services/ADManager.h"
 #include "ui/UIManager.h"
 
+#include "economy/ShowroomFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
-
-class Tiers : public testing::Test {
+class Tiers : public ShowroomFixture {
 public:
-    Tiers() {
-        InstallGame();
-        ApplicationManager::Init();
-        UIManager::Init();
-        Scenes::LoadNow("Showroom");
-        GameData::Instance().initGameTime = true;
-        RewardManager::Init();
-        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
-    }
-    ~Tiers() override {
-        Console::ExceptionCaught().Remove(this);
-        World::Clear();
-    }
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
-    template <class T>
-    static T& Open() {
-        T* window = UIManager::OpenUIWindow<T>();
-        if (!window) throw std::logic_error("not opened");
-        return *window;
-    }
     static int Diamonds() { return UserData::Instance().GetDiamond(); }
-
-    std::vector<std::string> caught;
 };
 
 TEST(ActivityRules, RotationChancesAndShards) {
