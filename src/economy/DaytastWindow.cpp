@@ -145,10 +145,7 @@ void DaytastWindow::Claim(int task) {
     if (twice) {
         ADManager::Get().ShowRewardVideoAD(static_cast<ADType>(static_cast<int>(ADType::Addeat) + task));
     } else {
-        if (LevelSceneFX* fx = LevelSceneFX::Instance())
-            fx->AddDiamond(kPlainDiamonds, OutputWay::DayTask);
-        else
-            UserData::Instance().AddDiamond(kPlainDiamonds, OutputWay::DayTask);
+        LevelSceneFX::FlyDiamonds(kPlainDiamonds, OutputWay::DayTask);
         RecordManager::SaveRecord(kRecord, "nengliang", Read("nengliang") + kPlainPoints);
         RecordManager::SaveRecord(kRecord, StateKey(task), 2);
         RefreshView();

@@ -27,20 +27,6 @@ constexpr const char* kChestRecord = "Chest";
 constexpr int kAdvertLife = 5;
 constexpr int kShardsPerAdvert = 2;
 
-void FlyGold(double gold, OutputWay way) {
-    if (LevelSceneFX* fx = LevelSceneFX::Instance())
-        fx->AddGold(gold, way);
-    else
-        UserData::Instance().AddCoin(gold, way);
-}
-
-void FlyDiamonds(int diamonds, OutputWay way) {
-    if (LevelSceneFX* fx = LevelSceneFX::Instance())
-        fx->AddDiamond(diamonds, way);
-    else
-        UserData::Instance().AddDiamond(diamonds, way);
-}
-
 bool InMatch() {
     return ApplicationManager::SceneName == ApplicationManager::GameScene;
 }
@@ -104,13 +90,13 @@ void RewardManager::Chest3Reward() {
 }
 
 void RewardManager::ADDiamond() {
-    FlyDiamonds(Random::Range(50, 100), OutputWay::ShopAdGem);
+    LevelSceneFX::FlyDiamonds(Random::Range(50, 100), OutputWay::ShopAdGem);
     if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserDiamond();
     ADRewardEnd(GameData::Instance().ADChestName);
 }
 
 void RewardManager::VideoBuyGold() {
-    FlyGold(UserData::Instance().GetOfflineMinutesCoin() * 60 * 4, OutputWay::ShopAdCoin);
+    LevelSceneFX::FlyGold(UserData::Instance().GetOfflineMinutesCoin() * 60 * 4, OutputWay::ShopAdCoin);
     ADRewardEnd(GameData::Instance().ADChestName);
 }
 
@@ -145,7 +131,7 @@ void RewardManager::ADOfflineGold() {
     if (InMatch())
         UserData::Instance().AddCoin(gold, OutputWay::Offline);
     else
-        FlyGold(gold, OutputWay::Offline);
+        LevelSceneFX::FlyGold(gold, OutputWay::Offline);
     UserData::Instance().SetOfflineTime();
     GameData::Instance().OfflineTime = 0;
     if (ADManager::Instance) ADManager::Instance->adType = ADType::None;
@@ -168,7 +154,7 @@ void RewardManager::ADSoliderFreeGold() {
     if (InMatch())
         UserData::Instance().AddCoin(gold, OutputWay::Default);
     else
-        FlyGold(gold, OutputWay::Default);
+        LevelSceneFX::FlyGold(gold, OutputWay::Default);
     RecordManager::SaveRecord("FreeGold", "Num", 0);
 }
 

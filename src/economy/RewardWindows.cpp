@@ -161,10 +161,8 @@ void OfflineRewardWindow::OnClickGetOfflineReward() {
     UserData& user = UserData::Instance();
     if (ApplicationManager::SceneName == ApplicationManager::GameScene)
         user.AddCoin(goldNum, OutputWay::Offline);
-    else if (LevelSceneFX* fx = LevelSceneFX::Instance())
-        fx->AddGold(goldNum, OutputWay::Offline);
     else
-        user.AddCoin(goldNum, OutputWay::Offline);
+        LevelSceneFX::FlyGold(goldNum, OutputWay::Offline);
     user.SetOfflineTime();
     GameData::Instance().OfflineTime = 0;
     CloseIfOpen(this);

@@ -323,10 +323,7 @@ void ShopGoldItem::OnClickBuyGold() {
     UserData& user = UserData::Instance();
     const int price = GetDiamond();
     if (user.GetDiamond() < price) return ShowLobbyTip("钻石不足");
-    if (LevelSceneFX* fx = LevelSceneFX::Instance())
-        fx->AddGold(GetGold(), OutputWay::ShopCoin);
-    else
-        user.AddCoin(GetGold(), OutputWay::ShopCoin);
+    LevelSceneFX::FlyGold(GetGold(), OutputWay::ShopCoin);
     user.DelDiamond(price, ConsumeWay::ShopCoin);
     AliyunLog::Instance().Shoplog(EShopstate::gem, EnumName(itemType));
 }

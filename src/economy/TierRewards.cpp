@@ -287,10 +287,7 @@ void DangradingWindow::OnClickReward() {
     const int milestone = CurrentMilestone();
     if (milestone == 0) return;
     const int diamonds = kMilestones[static_cast<std::size_t>(milestone - 1)].diamonds;
-    if (LevelSceneFX* fx = LevelSceneFX::Instance())
-        fx->AddDiamond(diamonds, OutputWay::Default);
-    else
-        UserData::Instance().AddDiamond(diamonds, OutputWay::Default);
+    LevelSceneFX::FlyDiamonds(diamonds, OutputWay::Default);
     RewardData::Instance().SetReward(milestone);
     for (int shard = 0; shard < 2; ++shard)
         UserData::Instance().AddHeroDebris(CharacterProfession::ZhaoYun, 1, OutputWay::Default);

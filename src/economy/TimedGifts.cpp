@@ -23,20 +23,6 @@ namespace {
 
 constexpr int kMealDiamonds = 25, kMealLife = 50;
 
-void FlyGold(double gold, OutputWay way) {
-    if (LevelSceneFX* fx = LevelSceneFX::Instance())
-        fx->AddGold(gold, way);
-    else
-        UserData::Instance().AddCoin(gold, way);
-}
-
-void FlyDiamonds(int diamonds, OutputWay way) {
-    if (LevelSceneFX* fx = LevelSceneFX::Instance())
-        fx->AddDiamond(diamonds, way);
-    else
-        UserData::Instance().AddDiamond(diamonds, way);
-}
-
 struct GiftPack {
     const char* toast;
     double gold;
@@ -82,8 +68,8 @@ void AtlineWindow::OnOpen() {
 void AtlineWindow::Gethave() {
     CloseIfOpen(this);
     const int diamonds = std::stoi(text2->GetText());
-    if (diamonds > 0) FlyDiamonds(diamonds, OutputWay::Atline);
-    if (gold > 0) FlyGold(gold, OutputWay::Atline);
+    if (diamonds > 0) LevelSceneFX::FlyDiamonds(diamonds, OutputWay::Atline);
+    if (gold > 0) LevelSceneFX::FlyGold(gold, OutputWay::Atline);
     // The offer is spent: a second tap while the window goes pays nothing.
     gold = 0;
     text2->SetText("0");
@@ -112,7 +98,7 @@ void EatWindow::UseGoldAddLife() {
     const char* meal = MealOfHour(UserData::Instance().GetDateTime().hour);
     // A meal already taken, by a late advert or a window left open, is not paid again.
     if (meal && RecordManager::GetBoolRecord("eat", meal, false)) return ClosePanel();
-    FlyDiamonds(kMealDiamonds, OutputWay::AdEat);
+    LevelSceneFX::FlyDiamonds(kMealDiamonds, OutputWay::AdEat);
     LevelScene* lobby = LevelScene::Instance();
     if (lobby) lobby->RefreshUserDiamond();
     UserData::Instance().AddCurLife(kMealLife);
@@ -168,7 +154,7 @@ void DuihuanWindow::okget() {
         RecordManager::SaveRecord("DUIHAN", fmt::format("DUIHAN{}", pack), 1);
         const GiftPack& gift = kPacks[static_cast<std::size_t>(pack - 1)];
         UIManager::OpenTip(gift.toast);
-        FlyGold(gift.gold, OutputWay::Default);
+        LevelSceneFX::FlyGold(gift.gold, OutputWay::Default);
         if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserCoin();
         EquipData::Instance().AddEquip(gift.equip != 0 ? gift.equip : getnum(), 1, OutputWay::Default);
     }

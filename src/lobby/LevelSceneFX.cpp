@@ -46,6 +46,20 @@ std::pair<int, int> LevelSceneFX::SplitDiamond(int diamonds) {
     return {diamonds / 10, diamonds - 9 * (diamonds / 10)};
 }
 
+void LevelSceneFX::FlyGold(double gold, OutputWay way) {
+    if (LevelSceneFX* fx = Instance())
+        fx->AddGold(gold, way);
+    else
+        UserData::Instance().AddCoin(gold, way);
+}
+
+void LevelSceneFX::FlyDiamonds(int diamonds, OutputWay way) {
+    if (LevelSceneFX* fx = Instance())
+        fx->AddDiamond(diamonds, way);
+    else
+        UserData::Instance().AddDiamond(diamonds, way);
+}
+
 void LevelSceneFX::AddGold(double gold, OutputWay way) {
     const auto [part, last] = SplitGold(gold);
     Console::Info(fmt::format("addNum == {}     endNum == {}  gold == {}", part, last, gold));

@@ -23,6 +23,10 @@ public:
     static std::pair<double, double> SplitGold(double gold);
     static std::pair<int, int> SplitDiamond(int diamonds);
 
+    /// Flies the currency in when the lobby shows, and credits it at once otherwise.
+    static void FlyGold(double gold, OutputWay way);
+    static void FlyDiamonds(int diamonds, OutputWay way);
+
     void AddGold(double gold, OutputWay way);
     void AddDiamond(int gold, OutputWay way);
 

@@ -20,12 +20,7 @@ void ConnectLobbyToServices() {
     AdvertPayouts::lifeChanged.Add([] {
         if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserLife();
     });
-    AdvertPayouts::flyDiamonds = [](int diamonds, OutputWay way) {
-        if (LevelSceneFX* fx = LevelSceneFX::Instance())
-            fx->AddDiamond(diamonds, way);
-        else
-            UserData::Instance().AddDiamond(diamonds, way);
-    };
+    AdvertPayouts::flyDiamonds = &LevelSceneFX::FlyDiamonds;
 }
 
 } // namespace game

@@ -47,20 +47,8 @@ void UpStarWindow::Describe(Description<UpStarWindow>& d) {
     d.Field("star3_2", &UpStarWindow::star3_2);
 }
 
-std::string UpStarWindow::GetHeroNameStage(int stage) {
-    return HeroGrade(stage).text;
-}
-
-std::string UpStarWindow::GetNameStage(int stage) {
-    return SoldierGrade(stage).text;
-}
-
 void UpStarWindow::InitWindow(CharacterProfession profession) {
-    HideEffects();
-    if (IsHeroKind(profession))
-        InitHero(profession);
-    else
-        InitSoldier(profession);
+    ShowSides(profession);
 }
 
 void UpStarWindow::ShowStars(int stars, const std::array<Ref<Image>, 3>& frames,
@@ -95,7 +83,7 @@ void UpStarWindow::InitHero(CharacterProfession hero) {
     ShowStars(HeroStarAt(level), {starbg1_2, starbg2_2, starbg3_2}, {star1_2, star2_2, star3_2});
 }
 
-void UpStarWindow::InitSoldier(CharacterProfession kind) {
+void UpStarWindow::InitSolider(CharacterProfession kind) {
     const UserData& user = UserData::Instance();
     const int level = user.GetSoldierLevel(kind);
     const int stage = user.GetSoldierStage(kind);

@@ -18,15 +18,13 @@ class UpStarWindow : public BeforeAfterWindow {
 public:
     static void Describe(Description<UpStarWindow>& description);
     void InitWindow(CharacterProfession profession);
-    static std::string GetHeroNameStage(int stage);
-    static std::string GetNameStage(int stage);
 
     Ref<Image> starbg1_1, starbg2_1, starbg3_1, star1_1, star2_1, star3_1;
     Ref<Image> starbg1_2, starbg2_2, starbg3_2, star1_2, star2_2, star3_2;
 
 private:
-    void InitHero(CharacterProfession hero);
-    void InitSoldier(CharacterProfession kind);
+    void InitHero(CharacterProfession hero) override;
+    void InitSolider(CharacterProfession kind) override;
     void ShowStars(int stars, const std::array<Ref<Image>, 3>& frames, const std::array<Ref<Image>, 3>& shown);
 };
 

@@ -63,6 +63,22 @@ void BeforeAfterWindow::HideEffects() {
         effect->SetActive(false);
 }
 
+std::string BeforeAfterWindow::GetNameStage(int stage) {
+    return SoldierGrade(stage).text;
+}
+
+std::string BeforeAfterWindow::GetHeroNameStage(int stage) {
+    return HeroGrade(stage).text;
+}
+
+void BeforeAfterWindow::ShowSides(CharacterProfession profession) {
+    HideEffects();
+    if (IsHeroKind(profession))
+        InitHero(profession);
+    else
+        InitSolider(profession);
+}
+
 void BeforeAfterWindow::ShowEffect(int side, int grade) {
     const std::array before{fx_baise1, fx_lanse1, fx_zise1, fx_chengse1};
     const std::array after{fx_baise2, fx_lanse2, fx_zise2, fx_chengse2};
@@ -81,21 +97,9 @@ void UpSoldierStageWindow::SetRanks(int level) {
     stageNum2->SetText(std::to_string(level / 10 + 1) + "阶");
 }
 
-std::string UpSoldierStageWindow::GetNameStage(int stage) {
-    return SoldierGrade(stage).text;
-}
-
-std::string UpSoldierStageWindow::GetHeroNameStage(int stage) {
-    return HeroGrade(stage).text;
-}
-
 void UpSoldierStageWindow::InitWindow(CharacterProfession profession) {
     if (Soldier* page = Soldier::Instance()) page->UpBox();
-    HideEffects();
-    if (IsHeroKind(profession))
-        InitHero(profession);
-    else
-        InitSolider(profession);
+    ShowSides(profession);
     DayTaskManager::Count("tupodengji");
     DayTaskManager::Instance().CheckTaskProgress();
 }
@@ -168,21 +172,9 @@ void AwakenWindow::Describe(Description<AwakenWindow>& d) {
     d.Field("skillInfoText", &AwakenWindow::skillInfoText);
 }
 
-std::string AwakenWindow::GetNameStage(int stage) {
-    return SoldierGrade(stage).text;
-}
-
-std::string AwakenWindow::GetHeroNameStage(int stage) {
-    return HeroGrade(stage).text;
-}
-
 void AwakenWindow::InitWindow(CharacterProfession profession) {
     if (Soldier* page = Soldier::Instance()) page->UpBox();
-    HideEffects();
-    if (IsHeroKind(profession))
-        InitHero(profession);
-    else
-        InitSolider(profession);
+    ShowSides(profession);
 }
 
 void AwakenWindow::InitSolider(CharacterProfession kind) {

@@ -16,10 +16,18 @@ public:
     Ref<Text> fcText1, fcText2, nameText1, nameText2, nameStageText1, nameStageText2;
     Ref<Object> fx_baise1, fx_lanse1, fx_zise1, fx_chengse1, fx_baise2, fx_lanse2, fx_zise2, fx_chengse2;
 
+    /// The grade names of a soldier's and a hero's stages.
+    static std::string GetNameStage(int stage);
+    static std::string GetHeroNameStage(int stage);
+
 protected:
     template <class T>
     static void DescribeSides(Description<T>& description);
     void HideEffects();
+    /// Hides the effects and shows the unit's two sides by its kind.
+    void ShowSides(CharacterProfession profession);
+    virtual void InitSolider(CharacterProfession profession) = 0;
+    virtual void InitHero(CharacterProfession profession) = 0;
     /// `grade` 0 to 3 is white to orange; any other value orange.
     void ShowEffect(int side, int grade);
 };
@@ -28,10 +36,8 @@ class UpSoldierStageWindow : public BeforeAfterWindow {
 public:
     static void Describe(Description<UpSoldierStageWindow>& description);
     void InitWindow(CharacterProfession profession);
-    void InitSolider(CharacterProfession profession);
-    void InitHero(CharacterProfession profession);
-    static std::string GetNameStage(int stage);
-    static std::string GetHeroNameStage(int stage);
+    void InitSolider(CharacterProfession profession) override;
+    void InitHero(CharacterProfession profession) override;
 
     Ref<Text> stageNum1, stageNum2;
 
@@ -53,10 +59,8 @@ class AwakenWindow : public BeforeAfterWindow {
 public:
     static void Describe(Description<AwakenWindow>& description);
     void InitWindow(CharacterProfession profession);
-    void InitSolider(CharacterProfession profession);
-    void InitHero(CharacterProfession profession);
-    static std::string GetNameStage(int stage);
-    static std::string GetHeroNameStage(int stage);
+    void InitSolider(CharacterProfession profession) override;
+    void InitHero(CharacterProfession profession) override;
 
     Ref<Text> skillInfoTitle, skillInfoText;
 };
