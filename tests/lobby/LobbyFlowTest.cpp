@@ -1,3 +1,4 @@
+#include "app/GameFixture.h"
 #include "app/Launch.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDownTimerManager.h"
@@ -36,45 +37,10 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr float kFrame = 1.f / 60;
-constexpr CalendarTime kMorning{2026, 12, 18, 10, 0, 0};
-
 /// The game from its first scene, on simulated time.
-class LobbyFlow : public testing::Test {
+class LobbyFlow : public GameFixture {
 protected:
-    LobbyFlow() {
-        Clock::Simulate(kMorning);
-        InstallGame();
-        Console::SetEnabled(true);
-        Console::Logged().Add(this, [this](Severity, const std::string& line) { log.push_back(line); });
-    }
-    ~LobbyFlow() override {
-        Console::Logged().Remove(this);
-        World::Clear();
-    }
-
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
-    static bool RunUntil(const std::function<bool()>& done, float limit) {
-        for (float t = 0; t < limit; t += kFrame) {
-            if (done()) return true;
-            World::RunFrame(kFrame);
-        }
-        return done();
-    }
-    /// Boots with the tutorial done, ticks the consent box and waits for the lobby.
-    static void EnterLobby() {
-        UserData::Instance().SetGuid1();
-        StartGame();
-        Run(0.2f);
-        MainScene::Instance()->togobtn->SetOn(true);
-        ASSERT_TRUE(RunUntil([] { return LevelScene::Instance() != nullptr; }, 10));
-        Run(0.5f);
-    }
     static int Stamina() { return UserData::Instance().GetCurLife(); }
-
-    std::vector<std::string> log;
 };
 
 TEST_F(LobbyFlow, AStoredGuideStepStillLetsTheFightButtonThrough) {
@@ -171,7 +137,7 @@ const TierEmblem& ShowResult(int total, int place) {
     GameData::Instance().gameType = GameType::Match;
     auto& window = dynamic_cast<GameEndWindow&>(*UIManager::OpenUIWindow("GameEndWindow"));
     window.InitGameEnd(place);
-    for (int frame = 0; frame < 8 * 60; ++frame) World::RunFrame(kFrame);
+    for (int frame = 0; frame < 8 * 60; ++frame) World::RunFrame(1.f / 60);
     return *window.skeletonGraphic;
 }
 
