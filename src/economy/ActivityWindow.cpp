@@ -276,7 +276,12 @@ void ActivityWinWindow::InitWindow(int index) {
         Object& prize = Instantiate(rewardObj, rewardParent.Get());
         prize.Require<ActivityRewardObj>().InitReward(type, id, num);
         prize.SetLocalScale(0);
-        Tweens::Scale(prize, 1.2f, 0.2f).SetDelay(delay).OnComplete([] { AudioPlayManager::PlaySFX2D("ui_card_fly"); });
+        // The diamonds, always first, sound as they appear; the others once they have grown.
+        Tween& grow = Tweens::Scale(prize, 1.2f, 0.2f).SetDelay(delay);
+        if (type == 0)
+            AudioPlayManager::PlaySFX2D("ui_card_fly");
+        else
+            grow.OnComplete([] { AudioPlayManager::PlaySFX2D("ui_card_fly"); });
         Tweens::Scale(prize, 0.7f, 0.12f).SetDelay(delay + 0.2f);
         Tweens::Scale(prize, 1, 0.1f).SetDelay(delay + 0.32f);
         delay += 0.42f;

@@ -68,6 +68,53 @@ TEST_F(Daily, AnActivityChestNeedsItsPointsAndOpensOnceADay) {
     EXPECT_FALSE(RecordManager::GetBoolRecord("daytast", "jinxiang", false));
 }
 
+TEST_F(Daily, EachCheckShowsTheProgressThatChangedAndATaskReachedOnlyOnce) {
+    DayTaskManager::Instance(); // it last saw the empty record
+    // The banner shows each queued tip for two and a half seconds, then closes.
+    const auto shownTips = [] {
+        std::vector<std::string> tips;
+        for (int shown = 0; shown < 8; ++shown) {
+            auto* window = UIManager::GetUI<DayTaskTipsWindow>();
+            if (!window) break;
+            tips.push_back(window->titleTxt->GetText() + " " + window->proTxt->GetText());
+            Run(2.5f);
+        }
+        return tips;
+    };
+    struct Check {
+        int matches, firsts;
+        std::vector<std::string> tips;
+        std::array<int, 2> states; ///< of tasks 2 and 3
+    };
+    // A first day's win, then two more matches with another first place, then a fourth match.
+    for (const Check& c : {Check{1, 1, {"完成对战 1/3", "获得1次第1名 1/1"}, {0, 1}},
+                           Check{3, 2, {"完成对战 3/3"}, {1, 1}}, Check{4, 2, {}, {1, 1}}}) {
+        RecordManager::SaveRecord("daytast", "duizhan", c.matches);
+        RecordManager::SaveRecord("daytast", "diyiming", c.firsts);
+        DayTaskManager::Instance().CheckTaskProgress();
+        EXPECT_EQ(shownTips(), c.tips) << c.matches << " matches";
+        EXPECT_EQ(Task("tast2"), c.states[0]) << c.matches << " matches";
+        EXPECT_EQ(Task("tast3"), c.states[1]) << c.matches << " matches";
+    }
+    // A claimed task stays claimed, and claimed tasks wait for nobody.
+    RecordManager::SaveRecord("daytast", "tast2", 2);
+    RecordManager::SaveRecord("daytast", "tast3", 2);
+    RecordManager::SaveRecord("daytast", "duizhan", 9);
+    DayTaskManager::Instance().CheckTaskProgress();
+    EXPECT_EQ(Task("tast2"), 2);
+    EXPECT_FALSE(DayTaskManager::Instance().IsFinishTask());
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Daily, ASecondFirstPlaceFoundAtOnceQueuesNoTipButStillCounts) {
+    DayTaskManager::Instance();
+    RecordManager::SaveRecord("daytast", "diyiming", 2);
+    DayTaskManager::Instance().CheckTaskProgress();
+    EXPECT_EQ(UIManager::GetUI<DayTaskTipsWindow>(), nullptr);
+    EXPECT_EQ(Task("tast3"), 1);
+    EXPECT_TRUE(DayTaskManager::Instance().IsFinishTask());
+}
+
 TEST_F(Daily, ACodeUsesUpOnlyThePackThatPays) {
     struct Case {
         const char* code;

@@ -4,6 +4,7 @@
 #include "core/ApplicationManager.h"
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
+#include "data/profile/EquipData.h"
 #include "data/profile/UserData.h"
 #include "economy/EconomyRules.h"
 #include "economy/RewardManager.h"
@@ -86,6 +87,64 @@ TEST_F(Payouts, ARewardOnTopOfAClosingRewardIsShownAndPaid) {
     second.OnClickReward();
     Run(1);
     EXPECT_FALSE(IsOpen("RewardWindow"));
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Payouts, EachChestKindThrowsItsOwnCardsAndTheGuidesChestAlwaysTheSame) {
+    UserData& user = UserData::Instance();
+    const double perMinute = user.GetOfflineMinutesCoin();
+    ASSERT_GT(perMinute, 0);
+    const auto shards = [&user](int hero) { return user.GetHeroDebris(static_cast<CharacterProfession>(hero)); };
+    const auto allShards = [&shards] {
+        int total = 0;
+        for (int hero = 5; hero <= 9; ++hero) total += shards(hero);
+        return total;
+    };
+    const auto items = [] {
+        int total = 0;
+        for (const EquipEntry& entry : EquipData::Instance().GetBackpackEquip()) total += entry.num;
+        return total;
+    };
+    struct Case {
+        ChestTyep kind;
+        bool guided;
+        std::array<int, 3> cards; ///< 1 equipment, 2 gold, 3 shards
+        int goldMinutes;
+    };
+    for (const Case& c : {Case{ChestTyep::Chest1, true, {1, 1, 2}, 15}, Case{ChestTyep::Chest2, true, {1, 1, 2}, 30},
+                          Case{ChestTyep::Chest3, true, {1, 2, 3}, 45}, Case{ChestTyep::Chest1, false, {1, 1, 3}, 0}}) {
+        const std::string name = EnumName(c.kind) + (c.guided ? "" : " during the guide");
+        RecordManager::SaveRecord("Guid", "isGuidByLevelScen", c.guided);
+        const double gold = user.GetCoin();
+        const int shardsBefore = allShards(), luBu = shards(6), itemsBefore = items(),
+                  axes = EquipData::Instance().GetEquipInfo(2).num;
+        UIManager::OpenTreasureChest(c.kind);
+        Run(5);
+        TreasureChestWindow* window = TreasureChestWindow::Instance();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->playEnd) << name;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Ref<Object>& card = i == 0 ? window->card1 : i == 1 ? window->card2 : window->card3;
+            ASSERT_TRUE(card) << name;
+            const auto& face = card->Require<TreasuretChesCard>();
+            EXPECT_EQ(face.equip->IsActiveSelf(), c.cards[i] == 1) << name << " card " << i + 1;
+            EXPECT_EQ(face.gold->IsActiveSelf(), c.cards[i] == 2) << name << " card " << i + 1;
+            EXPECT_EQ(face.hero->IsActiveSelf(), c.cards[i] == 3) << name << " card " << i + 1;
+        }
+        const int equipmentCards = static_cast<int>(std::ranges::count(c.cards, 1));
+        EXPECT_DOUBLE_EQ(user.GetCoin() - gold, perMinute * c.goldMinutes) << name;
+        EXPECT_EQ(items() - itemsBefore, equipmentCards) << name;
+        EXPECT_EQ(allShards() - shardsBefore, std::ranges::count(c.cards, 3) * 2) << name;
+        if (!c.guided) {
+            EXPECT_EQ(EquipData::Instance().GetEquipInfo(2).num - axes, 2);
+            EXPECT_EQ(shards(6) - luBu, 2);
+        }
+        EXPECT_TRUE(window->videoBtn->IsActiveSelf() == (c.kind != ChestTyep::Chest3)) << name;
+        EXPECT_TRUE(window->buyBtn->IsActiveSelf() == (c.kind == ChestTyep::Chest3)) << name;
+        window->OnClickCloseChest();
+        Run(1.5f);
+        EXPECT_FALSE(IsOpen("TreasureChestWindow")) << name;
+    }
     EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
