@@ -60,7 +60,7 @@ public:
     void SlowTint(Object& model, float seconds) override {
         auto& effect = model.GetOrAdd<JiansuMatEffect>();
         effect.Active();
-        effect.SetColor(Color{1, 0.92f, 0.016f, 1});
+        effect.SetColor(Color{1, 235 / 255.f, 4 / 255.f, 1});
         effect.SetLifeTime(seconds);
     }
     void EndTints(Object& model) override {
