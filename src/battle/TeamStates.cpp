@@ -25,6 +25,15 @@ Vec3 Flat(Vec3 point) {
     return {point.x, 0, point.z};
 }
 
+/// The team whose volume the collider is: its recruit circle, and also its wider attack volume and alert circle,
+/// which a cast meets first.
+TeamManager* TeamOfVolume(const Object& volume) {
+    if (const auto* circle = volume.Get<RecruitCharacterTrigger>()) return circle->teamManager.Get();
+    if (const auto* attack = volume.Get<CharacterAttackTrigger>()) return attack->teamManager.Get();
+    if (const auto* alert = volume.Get<CharacterAlertTrigger>()) return alert->teamManager.Get();
+    return nullptr;
+}
+
 } // namespace
 
 void PatrolState::OnEnter(Args) {
@@ -217,9 +226,8 @@ void FleeState::LookAround(Quat eulerAnger) {
     }
     const auto hit = Physics::SphereCast(origin, 0.5f, direction, 200, ~LayerBit(kUnitLayer));
     if (!hit) return;
-    if (const auto* circle = hit->collider->Owner().Get<RecruitCharacterTrigger>()) {
-        TeamManager* team = circle->teamManager.Get();
-        if (team && team->GetFightingCapacity() < owner->GetFightingCapacity() && d1 > distance) {
+    if (TeamManager* team = TeamOfVolume(hit->collider->Owner())) {
+        if (team->GetFightingCapacity() < owner->GetFightingCapacity() && d1 > distance) {
             distance = d1;
             endPos = Flat(p1);
         }
