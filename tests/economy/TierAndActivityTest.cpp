@@ -20,6 +20,7 @@
 #include "economy/ShowroomFixture.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace game {
 namespace {
@@ -64,6 +65,53 @@ TEST_F(Tiers, ALevelIsClaimedOnceInTheListOrThePopup) {
     Run(0.5f);
     EXPECT_EQ(Diamonds(), 2 * amount);
     EXPECT_TRUE(TierRewardClaimed(level));
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(Tiers, TheListShowsEveryLevelAsReachedClaimedOrAheadWithProgressOnTheNext) {
+    struct Case {
+        int score;
+        int claimed; ///< a level whose reward was taken, or 0
+    };
+    std::set<int> claimedLevels;
+    for (const Case& c : {Case{0, 0}, Case{148, 5}, Case{440, 80}}) {
+        UserData::Instance().SetScore(c.score);
+        if (c.claimed > 0) SetTierRewardClaimed(c.claimed);
+        claimedLevels.insert(c.claimed);
+        const int player = UserData::Instance().GetLevel();
+        auto& window = Open<LevelRewardWindow>();
+        Run(0.1f); // the last opening's rows go at the end of the frame
+        int titles = 0, rows = 0, progressShown = 0;
+        for (Object* child : window.levelRewardParent->Children()) {
+            const LevelRewardObj& row = child->Require<LevelRewardObj>();
+            const int level = row.m_level;
+            const std::string at = fmt::format("level {} at {} stars", level, c.score);
+            if (row.titleObj->IsActiveSelf()) {
+                ++titles;
+                EXPECT_EQ(level % 10, 1) << at;
+                EXPECT_FLOAT_EQ(row.levelProgreesImg->Owner().LocalPosition().y, level == 1 ? 119.5f : 0) << at;
+                continue;
+            }
+            ++rows;
+            EXPECT_EQ(row.levelText->GetText(), std::to_string(level % 10 == 0 ? 10 : level % 10)) << at;
+            const bool reached = level <= player, claimed = claimedLevels.contains(level);
+            EXPECT_EQ(row.rewardBtn->IsActiveSelf(), reached && !claimed) << at;
+            EXPECT_EQ(row.rewardEndImg->IsActiveSelf(), reached && claimed) << at;
+            if (!row.nowScoreText->Owner().IsActiveSelf()) continue;
+            ++progressShown;
+            EXPECT_EQ(level, player + 1) << at;
+            EXPECT_EQ(row.nowScoreText->GetText(), std::to_string(c.score)) << at;
+            EXPECT_FLOAT_EQ(row.levelProgreesImg->FillAmount(),
+                            static_cast<float>(UserData::Instance().GetNowStar()) /
+                                static_cast<float>(UserData::Instance().GetStartNum()))
+                << at;
+        }
+        EXPECT_EQ(titles, 8);
+        EXPECT_EQ(rows, 80);
+        EXPECT_EQ(progressShown, player < 80 ? 1 : 0) << c.score << " stars";
+        UIManager::CloseAllUI();
+        Run(0.5f);
+    }
     EXPECT_TRUE(caught.empty()) << caught.front();
 }
 

@@ -1,0 +1,130 @@
+// The shop page in the lobby, through its items' own handlers.
+
+#include "economy/Shop.h"
+#include "app/GameFixture.h"
+#include "core/CountDownTimerManager.h"
+#include "core/persistence/RecordManager.h"
+#include "data/profile/UserData.h"
+#include "economy/EconomyRules.h"
+#include "engine/base/Console.h"
+#include "engine/gui/Text.h"
+#include "engine/platform/Clock.h"
+#include "lobby/LevelScene.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+class ShopPage : public GameFixture {
+protected:
+    ShopPage() {
+        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
+    }
+    ~ShopPage() override { Console::ExceptionCaught().Remove(this); }
+
+    static ShopChest3Item& Mystery() { return *Shop::Instance()->shopChest3Item; }
+    static int Opens() { return RecordManager::GetIntRecord("Chest", TodayKey("EarnDiamond_Chest3"), 0); }
+    static std::shared_ptr<CountDown> Countdown() {
+        return CountDownTimerManager::Instance().GetCountDownTimer("EarnDiamond_Chest3");
+    }
+    static std::string LobbyTip() { return LevelScene::Instance()->tipText->GetText(); }
+    /// Which of the mystery chest's offers shows: the advert, the wait with its speed-up, or diamonds.
+    static std::string Offer() {
+        const ShopChest3Item& item = Mystery();
+        if (item.videoBtn->IsActiveSelf()) return "advert";
+        if (item.VideoBoxAddSpeedBtn->IsActiveSelf()) return "wait";
+        return item.diamondBtn->IsActiveSelf() ? "diamonds" : "none";
+    }
+    void CloseChest() {
+        Run(6);
+        UIManager::CloseAllUI();
+        Run(0.5f);
+    }
+
+    std::vector<std::string> caught;
+};
+
+TEST_F(ShopPage, FourMysteryAdvertsADayLeaveOnlyTheDiamondOfferAndDiamondsUseNoAdvert) {
+    EnterLobby();
+    Run(0.2f);
+    ASSERT_TRUE(Shop::Instance());
+    EXPECT_EQ(Offer(), "advert");
+    for (int open = 1; open <= 4; ++open) {
+        Mystery().OnClickOpenChestByVideo();
+        CloseChest();
+        EXPECT_EQ(Opens(), open);
+        if (open < 4) {
+            EXPECT_EQ(Offer(), "wait") << open;
+            EXPECT_EQ(Mystery().nextVideoText->GetText(), Countdown()->GetCurrentTimeHMS() + "后免费");
+            // Four hours pass.
+            Countdown()->PlayEnd();
+            Run(0.1f);
+            EXPECT_EQ(Offer(), "advert") << open;
+        }
+    }
+    EXPECT_EQ(Offer(), "diamonds");
+    EXPECT_EQ(Mystery().nextVideoText->GetText(), TimeToMidnight() + "后免费");
+    // Even once its four hours have passed, until midnight.
+    Countdown()->PlayEnd();
+    Run(0.1f);
+    EXPECT_EQ(Offer(), "diamonds");
+
+    UserData::Instance().SetDiamond(199);
+    Mystery().OnClickOpenChestByDiamond();
+    Run(0.5f);
+    EXPECT_EQ(LobbyTip(), "钻石不足");
+    EXPECT_EQ(UIManager::GetUI("TreasureChestWindow"), nullptr);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), 199);
+
+    Countdown()->PlayEnd();
+    UserData::Instance().SetDiamond(200);
+    Mystery().OnClickOpenChestByDiamond();
+    Run(0.5f);
+    EXPECT_NE(UIManager::GetUI("TreasureChestWindow"), nullptr);
+    EXPECT_EQ(UserData::Instance().GetDiamond(), 0);
+    CloseChest();
+    EXPECT_EQ(UserData::Instance().GetDiamond(), 0);
+    EXPECT_EQ(Opens(), 4);
+    EXPECT_GT(Countdown()->GetCurrentTime(), 14000);
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST_F(ShopPage, AGoldPackForDiamondsNeedsItsWholePrice) {
+    EnterLobby();
+    Run(0.2f);
+    ShopGoldItem& pack = *Shop::Instance()->shopGoldItemList.at(2);
+    ASSERT_EQ(pack.itemType, GoldItemType::Gold3);
+    UserData& user = UserData::Instance();
+    const double income = 10 * 60 * user.GetOfflineMinutesCoin();
+    ASSERT_GT(income, 0);
+    const double gold = user.GetCoin();
+    user.SetDiamond(99);
+    pack.OnClickBuyGold();
+    Run(3);
+    EXPECT_EQ(LobbyTip(), "钻石不足");
+    EXPECT_EQ(user.GetDiamond(), 99);
+    EXPECT_DOUBLE_EQ(user.GetCoin(), gold);
+
+    user.SetDiamond(100);
+    pack.OnClickBuyGold();
+    Run(3);
+    EXPECT_EQ(user.GetDiamond(), 0);
+    EXPECT_NEAR(user.GetCoin() - gold, income, 0.01);
+    EXPECT_TRUE(caught.empty()) << caught.front();
+}
+
+TEST(ShopRules, TheTimeToMidnightCountsDownToTheNextDay) {
+    struct Case {
+        int hour, minute, second;
+        const char* left;
+    };
+    for (const Case& c : {Case{23, 59, 30, "00:00:30"}, Case{0, 0, 1, "23:59:59"}, Case{10, 0, 0, "14:00:00"}}) {
+        Clock::Simulate({2026, 12, 18, c.hour, c.minute, c.second});
+        EXPECT_EQ(TimeToMidnight(), c.left) << c.hour << ":" << c.minute << ":" << c.second;
+    }
+}
+
+} // namespace
+} // namespace game
