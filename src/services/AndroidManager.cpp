@@ -169,6 +169,7 @@ void AndroidManager::_loadVideo() {
     if (!callbackListener) {
         callbackListener = std::make_unique<ATCallbackListener>();
         Console::Info("========  Developer init video....unitid:" + mPlacementId_rewardvideo_all);
+        Sdks().mediation->SetRewardListener(mPlacementId_rewardvideo_all, *callbackListener);
     }
     Sdks().mediation->Load(mPlacementId_rewardvideo_all);
 }

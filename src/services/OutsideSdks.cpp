@@ -100,6 +100,9 @@ void AdvertMediation::Show(const std::string& placement) {
 void AdvertMediation::Load(const std::string& placement) {
     Record("mediation", "load", {placement});
 }
+void AdvertMediation::SetRewardListener(const std::string& placement, ATCallbackListener&) {
+    Record("mediation", "setRewardListener", {placement});
+}
 void AdvertMediation::Clean(const std::string& placement) {
     Record("mediation", "clean", {placement});
 }

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class ATCallbackListener;
+
 using engine::CallProperties;
 using engine::CallValue;
 
@@ -33,6 +35,8 @@ public:
     virtual bool IsReady(const std::string& placement);
     virtual void Show(const std::string& placement);
     virtual void Load(const std::string& placement);
+    /// Where the rewarded-video reports of the placement go from now on.
+    virtual void SetRewardListener(const std::string& placement, ATCallbackListener& listener);
     virtual void Clean(const std::string& placement);
     virtual void ShowConsentDialog();
 };

@@ -12,9 +12,11 @@
 #include "data/profile/UserData.h"
 #include "engine/base/Console.h"
 #include "engine/gui/Text.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "match/FlageImage.h"
 #include "ui/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -98,6 +100,70 @@ TEST_F(ChallengeFight, EveryPairingOfHeroesEnds) {
     Own({DW, LB, DC, ZhaoYun, ZhouYu}, 10);
     Start({DW, LB, DC, ZhaoYun, ZhouYu}, {10, 10, 10, 10, 10});
     EXPECT_TRUE(RunUntilOver(120));
+    EXPECT_THAT(caught, testing::IsEmpty());
+}
+
+TEST_F(ChallengeFight, AHitLandsOnceOrTwiceAndItsNumberShowsWhatItTook) {
+    Own({DW}, 10);
+    BattleScene& scene = Start({LB}, {10});
+    BattleObj& target = *scene.battleTeamHero[0];
+    target.heroLife = 1e6f;
+    constexpr int kHits = 300;
+    for (int i = 0; i < kHits; ++i) target.BeAttack(10);
+    // No time has passed, so every number is still up, under the hero's row.
+    int normal = 0, doubled = 0;
+    for (Object* child : target.Owner().Parent()->Children()) {
+        const bool isDouble = child->Name().starts_with("DamageUI3");
+        if (!child->IsActive() || (!isDouble && !child->Name().starts_with("DamageUI2"))) continue;
+        const std::string shown = child->Require<DamageUI>().damageText->Require<WorldText>().text;
+        EXPECT_EQ(shown, isDouble ? "-20" : "-10");
+        ++(isDouble ? doubled : normal);
+    }
+    EXPECT_EQ(normal + doubled, kHits);
+    EXPECT_FLOAT_EQ(1e6f - target.heroLife, 10.f * (normal + 2 * doubled));
+    // Three in ten land double: 90 expected, and 60 or 120 lie about four spreads away.
+    EXPECT_GT(doubled, 60);
+    EXPECT_LT(doubled, 120);
+}
+
+TEST_F(ChallengeFight, StrikesKeepTheirRateAndTheCharmHitsOnArrival) {
+    // 貂蝉 throws a charm whose hit comes later; the others hit as they strike.
+    for (const CharacterProfession striker : {DC, DW, ZhaoYun}) {
+        Own({striker}, 10);
+        BattleScene& scene = Start({LB}, {10});
+        // 典韦 always stands in the row: a striker of no harm, unless it is the one watched.
+        BattleObj& mine = *scene.myTeamHero.back();
+        BattleObj& theirs = *scene.battleTeamHero[0];
+        for (const Ref<BattleObj>& hero : scene.myTeamHero) {
+            hero->heroLife = 1e6f;
+            if (hero.Get() != &mine) hero->heroAttack = 0;
+        }
+        theirs.heroLife = 1e6f;
+        std::vector<float> strikes, hits;
+        float lastStrike = mine.attackTime, lastLife = theirs.heroLife;
+        for (float t = 0; t < 12; t += kFrame) {
+            World::RunFrame(kFrame);
+            if (mine.attackTime != lastStrike) strikes.push_back(lastStrike = mine.attackTime);
+            if (theirs.heroLife != lastLife) hits.push_back(Time::Now());
+            lastLife = theirs.heroLife;
+        }
+        ASSERT_GE(strikes.size(), 3u) << EnumName(striker);
+        for (std::size_t i = 1; i < strikes.size(); ++i) {
+            EXPECT_GT(strikes[i] - strikes[i - 1], mine.attackSpeed) << EnumName(striker);
+            EXPECT_LT(strikes[i] - strikes[i - 1], mine.attackSpeed + 2.5f * kFrame) << EnumName(striker);
+        }
+        ASSERT_GE(hits.size(), strikes.size() - 1) << EnumName(striker);
+        for (std::size_t i = 0; i + 1 < strikes.size(); ++i) {
+            const float delay = hits[i] - strikes[i];
+            if (striker == DC) {
+                EXPECT_GE(delay, 0.3f - 1e-3f);
+                EXPECT_LT(delay, 0.6f);
+            } else {
+                EXPECT_NEAR(delay, 0, 1e-4f) << EnumName(striker);
+            }
+        }
+        UserData::Instance().SetHeroUnlock(striker, 0);
+    }
     EXPECT_THAT(caught, testing::IsEmpty());
 }
 

@@ -102,8 +102,11 @@ TEST_F(AndroidBridge, EachChannelShowsAdvertsItsOwnWay) {
         {AndroidPlatform::HUAWEI, CorvaneChannel::dujia, {"bridge rewardAdShow"}},
         {AndroidPlatform::TOUTIAODULI, CorvaneChannel::dujia, {"bridge showAD", "attribution event event_1"}},
         {AndroidPlatform::CORVANE, CorvaneChannel::dujia, {"bridge showAD"}},
-        // The mediation has nothing ready at first, so the request loads one for the next try.
-        {AndroidPlatform::MI, CorvaneChannel::dujia, {"mediation isReady P1", "mediation load P1"}},
+        // The mediation has nothing ready at first, so the request loads one for the next try; the first load also
+        // tells the mediation where its reports go.
+        {AndroidPlatform::MI,
+         CorvaneChannel::dujia,
+         {"mediation isReady P1", "mediation setRewardListener P1", "mediation load P1"}},
         {AndroidPlatform::TOUTIAOJUHE,
          CorvaneChannel::dujia,
          {"attribution event event_1", "mediation isReady P1", "mediation load P1"}},
