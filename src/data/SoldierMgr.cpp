@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -102,8 +103,8 @@ UnitInfo SoldierMgr::GetSoldierInfoByID(int index, int soldierLevel) const {
 }
 
 int SoldierMgr::GetBuySoldierGold(int level) const {
-    constexpr int kLastLevelThatFits = 23;
-    const int price = 500 << (std::clamp(level, 1, kLastLevelThatFits) - 1);
+    // Above level 23 the price no longer fits, and below level -4 it has a single digit left.
+    const auto price = static_cast<int>(500 * std::exp2(std::clamp(level, -4, 23) - 1));
     int unit = 1;
     while (price / unit >= 100) unit *= 10;
     return price - price % unit;

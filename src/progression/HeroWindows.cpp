@@ -177,7 +177,7 @@ void HeroWindow::Init(double attack, double life) {
     closeBntMak->SetActive(false);
     startTime = Time::Now();
     const UserData& user = UserData::Instance();
-    heroIcon->LoadPicture(HeroPortrait(user.GetSelectHero(), true));
+    heroIcon->LoadPicture(GetHeroUnlockIcon(user.GetSelectHero()));
     attackTxt->SetText(NumberHelper::DoubleToStringScientific(attack));
     lifeTxt->SetText(NumberHelper::DoubleToStringScientific(life));
     SelectHeroParent->DestroyChildren();
@@ -211,15 +211,10 @@ void HeroWindow::SelectHero(int nowPage) {
 
 void HeroWindow::Refresh(CharacterProfession hero) {
     const UserData& user = UserData::Instance();
-    const bool shownUnlocked = user.GetHeroUnlock(hero) == 1;
-    heroIcon->LoadPicture(HeroPortrait(hero, shownUnlocked));
-    nameTxt->SetText(SoldierMgr::Instance().GetName(hero));
-    const int level = user.GetSoldierLevel(hero);
-    const EquipData& equipment = EquipData::Instance();
-    attackTxt->SetText(NumberHelper::ToStringScientific(user.GetAttackByProfession(hero, level) *
-                                                        (1 + equipment.GetHeroEquipAddAttack())));
-    lifeTxt->SetText(NumberHelper::ToStringScientific(user.GetLifeByProfession(hero, level) *
-                                                      (1 + equipment.GetHeroEquipAddLife())));
+    heroIcon->LoadPicture(user.GetHeroUnlock(hero) == 1 ? GetHeroUnlockIcon(hero) : GetHeroIcon(hero));
+    SetHeroName(hero);
+    attackTxt->SetText(NumberHelper::ToStringScientific(GetAttack(hero)));
+    lifeTxt->SetText(NumberHelper::ToStringScientific(GetLife(hero)));
     const CharacterProfession shown = nowSelcetHero;
     if (user.GetHeroUnlock(shown) == 1) {
         debris->SetActive(false);
@@ -234,11 +229,40 @@ void HeroWindow::Refresh(CharacterProfession hero) {
         summonBtn->SetActive(shards >= UserData::maxDebris);
         debrisTxt->SetText(fmt::format("{}/{}", shards, UserData::maxDebris));
         debrisName->SetText(SoldierMgr::Instance().GetName(shown) + "武将碎片");
-        debrisIcon->SetPicture(GameEntry::GetDebrisIcon(shown));
+        SetDebrisIcon(shown);
         Console::Info(fmt::format("debrisNum:{}", shards));
     }
     UpHeros();
     if (General* page = General::Instance()) page->InitHero();
+}
+
+float HeroWindow::GetAttack(CharacterProfession hero) const {
+    const UserData& user = UserData::Instance();
+    return user.GetAttackByProfession(hero, user.GetSoldierLevel(hero)) *
+           (1 + EquipData::Instance().GetHeroEquipAddAttack());
+}
+
+float HeroWindow::GetLife(CharacterProfession hero) const {
+    const UserData& user = UserData::Instance();
+    return user.GetLifeByProfession(hero, user.GetSoldierLevel(hero)) *
+           (1 + EquipData::Instance().GetHeroEquipAddLife());
+}
+
+std::string HeroWindow::GetHeroIcon(CharacterProfession hero) {
+    spriteIcon = HeroPortrait(hero, false);
+    return spriteIcon;
+}
+
+std::string HeroWindow::GetHeroUnlockIcon(CharacterProfession hero) {
+    return HeroPortrait(hero, true);
+}
+
+void HeroWindow::SetHeroName(CharacterProfession hero) {
+    nameTxt->SetText(SoldierMgr::Instance().GetName(hero));
+}
+
+void HeroWindow::SetDebrisIcon(CharacterProfession hero) {
+    debrisIcon->SetPicture(GameEntry::GetDebrisIcon(hero));
 }
 
 void HeroWindow::UpHeros() {

@@ -56,6 +56,14 @@ public:
     void SummonBtnClick();
     void OnClickGuidTip();
     void OnCloseHeroWindow();
+    /// The hero's attack and life at its level, raised by what the heroes wear.
+    float GetAttack(CharacterProfession hero) const;
+    float GetLife(CharacterProfession hero) const;
+    /// The locked portrait, kept in `spriteIcon`, and the unlocked one.
+    std::string GetHeroIcon(CharacterProfession hero);
+    static std::string GetHeroUnlockIcon(CharacterProfession hero);
+    void SetHeroName(CharacterProfession hero);
+    void SetDebrisIcon(CharacterProfession hero);
 
     Ref<Text> nameTxt, attackTxt, lifeTxt;
     Ref<Image> heroIcon;
@@ -71,6 +79,8 @@ public:
     Ref<HeroSkillInfo> heroSkillInfo;
     Ref<HeroSkillItem> heroSkillItem_10, heroSkillItem_20, heroSkillItem_30;
     std::vector<Ref<SelcetHeroItem>> selectHeroList;
+    /// The last portrait loaded for a locked hero.
+    std::string spriteIcon;
     CharacterProfession nowSelcetHero = CharacterProfession::DW;
     double startTime = 0;
     int itemNum = 5;

@@ -68,7 +68,7 @@ TEST(Catalogue, NamesFollowTheStageAndNeverFail) {
     EXPECT_EQ(catalogue.GetHeroName(DW, -1), "神级典韦");
     EXPECT_EQ(catalogue.GetName(10) + catalogue.GetName(-1) + catalogue.GetHeroName(Giant, 0), "");
     EXPECT_EQ(SoldierData::Instance().GetPath(CharacterProfession{10}), "CharactersMode/Prefab/archer_1");
-    for (const auto& [level, price] : {std::pair{1, 500}, {6, 16'000}, {9, 120'000}})
+    for (const auto& [level, price] : {std::pair{-2, 62}, {-1, 120}, {0, 250}, {1, 500}, {6, 16'000}, {9, 120'000}})
         EXPECT_EQ(catalogue.GetBuySoldierGold(level), price);
 }
 

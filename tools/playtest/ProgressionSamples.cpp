@@ -1,4 +1,5 @@
 #include "data/profile/EquipData.h"
+#include "data/profile/UserData.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/LevelScene.h"
@@ -11,6 +12,8 @@
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
+#include <functional>
+#include <optional>
 
 namespace game::playtest {
 namespace {
@@ -21,18 +24,37 @@ int SampleItem() {
     return backpack.empty() ? 3 : backpack.front().id;
 }
 
+/// Runs `fill` with the unit at a level or stage for the moment, as the step that opens the window leaves it.
+void WithUnit(CharacterProfession unit, std::optional<int> level, std::optional<int> stage,
+              const std::function<void()>& fill) {
+    UserData& user = UserData::Instance();
+    const int oldLevel = user.GetSoldierLevel(unit);
+    const int oldStage = user.GetSoldierStage(unit);
+    if (level) user.SetSoldierLevel(unit, *level);
+    if (stage) user.SetSoldierStage(unit, *stage);
+    fill();
+    if (level) user.SetSoldierLevel(unit, oldLevel);
+    if (stage) user.SetSoldierStage(unit, oldStage);
+}
+
 } // namespace
 
 void AddProgressionSamples() {
     using enum CharacterProfession;
-    AddGallerySample("UpSoldierStageWindow",
-                     [](UIWindowBase& window) { window.Owner().Require<UpSoldierStageWindow>().InitWindow(Archer); });
+    // Just past the gate at 20.
+    AddGallerySample("UpSoldierStageWindow", [](UIWindowBase& window) {
+        WithUnit(Archer, 21, std::nullopt, [&] { window.Owner().Require<UpSoldierStageWindow>().InitWindow(Archer); });
+    });
     AddGallerySample("UnLockSoldierWindow",
                      [](UIWindowBase& window) { window.Owner().Require<UnLockSoldierWindow>().InitData(2); });
-    AddGallerySample("AwakenWindow",
-                     [](UIWindowBase& window) { window.Owner().Require<AwakenWindow>().InitWindow(Knight); });
-    AddGallerySample("UpStarWindow",
-                     [](UIWindowBase& window) { window.Owner().Require<UpStarWindow>().InitWindow(DW); });
+    // Awakened from common to excellent.
+    AddGallerySample("AwakenWindow", [](UIWindowBase& window) {
+        WithUnit(Knight, 40, 2, [&] { window.Owner().Require<AwakenWindow>().InitWindow(Knight); });
+    });
+    // Just past the second star level.
+    AddGallerySample("UpStarWindow", [](UIWindowBase& window) {
+        WithUnit(DW, 14, std::nullopt, [&] { window.Owner().Require<UpStarWindow>().InitWindow(DW); });
+    });
     AddGallerySample("UnLockHeroWindow", [](UIWindowBase& window) {
         window.Owner().Require<UnLockHeroWindow>().InitHero(LB);
         RunFor(0.5f);
