@@ -50,6 +50,7 @@ bool Skill_xb_2::Execute(SkillData& data, float) {
         m_IsFirst = false;
         isStart = isEnd = false;
         beAttackCharacter = nullptr;
+        beAttackTeam = nullptr;
         if (!data.m_Character) {
             isEnd = true;
         } else {
@@ -75,6 +76,7 @@ void Skill_xb_2::HitCallBack(Character* character) {
     isStart = true;
     m_LastTime = m_LastTime2 = Time::Now();
     beAttackCharacter = character;
+    beAttackTeam = character->Team();
 }
 
 void Skill_xb_2::UpHit(SkillData& data) {
@@ -85,8 +87,8 @@ void Skill_xb_2::UpHit(SkillData& data) {
     m_LastTime2 = now;
     Character* caster = data.m_Character.Get();
     Character* target = beAttackCharacter.Get();
-    // A burning unit that has since joined the shooter's team is no longer an enemy.
-    if (!caster || !target || (caster->Team() && target->Team() == caster->Team())) return;
+    // A burning unit that has fallen takes no more: risen in the shooter's team or another, it is a new soldier.
+    if (!caster || !target || target->Team() != beAttackTeam.Get()) return;
     target->Hit(caster->GetDamage() * m_Damage * 100, caster, data.m_TeamManager.Get());
 }
 

@@ -29,6 +29,8 @@ public:
     bool isStart = false;
     Ref<Character> beAttackCharacter;
     float m_LastTime2 = 0;
+    /// The burning unit's team at the landing: a unit that has since fallen and risen elsewhere burns no more.
+    Ref<TeamManager> beAttackTeam;
 };
 
 /// Dash: the Knight runs forward at 25 a second for a tenth of a second.

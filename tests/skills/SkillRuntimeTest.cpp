@@ -238,25 +238,29 @@ TEST_F(SkillRuntime, ASoldierCheckWithoutAnInstanceLeavesTheNormalAttack) {
     EXPECT_EQ(archer.m_CurSkills.size(), 2u);
 }
 
-TEST_F(SkillRuntime, ABurnStopsOnceItsTargetHasJoinedTheShooter) {
+TEST_F(SkillRuntime, ABurnStopsOnceItsTargetHasRisenInAnotherTeam) {
     TeamManager& own = Side(2, Vec3(0), 1, 0);
-    TeamManager& enemy = Side(3, Vec3(0, 0, 3), 1, 1);
+    TeamManager& enemy = Side(3, Vec3(0, 0, 3), 1, 2);
+    TeamManager& third = Side(4, Vec3(0, 0, -20), 1, 0);
     Character& archer = AddSoldier(own, Archer);
-    Character& target = *Soldiers(enemy).front();
-    target.iStage = 0;
-    SkillData data;
-    data.m_Character = &archer;
-    data.m_TeamManager = &own;
-    data.m_CurrentTarget = &target;
-    Start(archer, 90002, data);
-    Step(1.2f);
-    const float burnt = target.life;
-    ASSERT_LT(burnt, target.maxLife);
-    enemy.RemoveCharacter(&target);
-    own.AddCharacter(&target, false, false, false);
-    Step(2);
-    EXPECT_FLOAT_EQ(target.life, burnt);
-    EXPECT_TRUE(archer.m_CurSkills.empty()) << "it still ends 3 s after the landing";
+    // Captured by the shooter's team, or by a third one: either way the burn is over.
+    for (TeamManager* winner : {&own, &third}) {
+        Character& target = *Soldiers(enemy).front();
+        target.iStage = 0;
+        SkillData data;
+        data.m_Character = &archer;
+        data.m_TeamManager = &own;
+        data.m_CurrentTarget = &target;
+        Start(archer, 90002, data);
+        Step(1.2f);
+        const float burnt = target.life;
+        ASSERT_LT(burnt, target.maxLife);
+        enemy.RemoveCharacter(&target);
+        winner->AddCharacter(&target, false, false, false);
+        Step(2);
+        EXPECT_FLOAT_EQ(target.life, burnt) << winner->Tag();
+        EXPECT_TRUE(archer.m_CurSkills.empty()) << "it still ends 3 s after the landing";
+    }
 }
 
 TEST_F(SkillRuntime, AFireballWithoutItsTargetEndsWithoutSlowing) {
