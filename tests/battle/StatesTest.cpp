@@ -50,5 +50,20 @@ TEST_F(States, AFleeingTeamRunsPastWeakerTeamsToTheWallAndNeverTowardsStrongerOn
     }
 }
 
+TEST_F(States, ARecruitingTeamDropsAUnitThatAnotherTeamTookAndGoesForTheNearestLeft) {
+    TeamManager& team = MakeTeam(2, Vec3(0));
+    TeamManager& other = MakeTeam(3, Vec3(40, 0, 0));
+    Character& near = MakeUnit(CharacterProfession::Archer, Vec3(0, 0, 9));
+    Character& far = MakeUnit(CharacterProfession::Archer, Vec3(0, 0, -10));
+    Play(0.3f);
+    auto& recruit = static_cast<RecruitState&>(*team.machine->m_StateCache.at(static_cast<int>(EnemyState::Recruit)));
+    ASSERT_EQ(team.teamState, EnemyState::Recruit);
+    ASSERT_EQ(recruit.character, &near);
+    other.AddCharacter(&near, true, false, false);
+    Play(0.1f);
+    EXPECT_EQ(team.teamState, EnemyState::Recruit);
+    EXPECT_EQ(recruit.character, &far);
+}
+
 } // namespace
 } // namespace game

@@ -1,6 +1,8 @@
 #include "battle/BattleFixture.h"
 #include "battle/CharacterAttachments.h"
 #include "battle/TeamStates.h"
+#include "data/profile/UserData.h"
+#include "match/FlageImage.h"
 
 namespace game {
 namespace {
@@ -28,6 +30,23 @@ TEST_F(Team, RadiiAndSpeedFollowTheMemberCount) {
     team.TeamUpdate();
     EXPECT_FLOAT_EQ(team.warnRadius, 7.8f + 3);
     EXPECT_FLOAT_EQ(team.sightRadius, 7.8f + 6);
+}
+
+// A computer team thinks at most every 0.05 s, but its circle follows its size every frame.
+TEST_F(Team, AComputerTeamScansAtMostEveryTwentiethOfASecond) {
+    TeamManager& team = MakeTeam(2, Vec3(0));
+    Play(0.2f);
+    Character& unit = MakeUnit(CharacterProfession::Archer, Vec3(0, 0, 9));
+    for (int i = 0; i < 4; ++i) AddSoldier(team);
+    team.lastTime = Time::Now() - 0.04f;
+    team.TeamUpdate();
+    EXPECT_TRUE(team.AISightCharacter.empty());
+    EXPECT_EQ(team.teamState, EnemyState::Patrol);
+    EXPECT_FLOAT_EQ(team.recruitTrigger->GetSize(), 5.4f);
+    team.lastTime = Time::Now() - 0.06f;
+    team.TeamUpdate();
+    EXPECT_THAT(team.AISightCharacter, testing::ElementsAre(&unit));
+    EXPECT_EQ(team.teamState, EnemyState::Recruit);
 }
 
 TEST_F(Team, HeroKindsAndTeamSkillsComeFromTheSetUp) {
@@ -144,6 +163,28 @@ TEST_F(Team, AttackVolumesReportOnlyOtherTeams) {
     EXPECT_THAT(self.attackCharacters, testing::Contains(&enemy));
     EXPECT_THAT(self.attackCharacters, testing::Not(testing::Contains(&friendUnit)));
     EXPECT_THAT(self.GetAttackCharacterTeam(), testing::ElementsAre(&other));
+}
+
+/// Hands every team the same flag.
+struct FlaggedView : RecordingView {
+    FlageImage* Flag(int) override { return flag.Get(); }
+    Ref<FlageImage> flag;
+};
+
+TEST_F(Team, FlagsNameThePlayerAndTheDrawnOpponentsOrElseTheComputer) {
+    FlaggedView flagged;
+    flagged.flag = &Object::Create("flag").Add<FlageImage>();
+    BattleView::Unregister(&view);
+    BattleView::Register(&flagged);
+    UserData::Instance().SetUserName("阿斗");
+    DataManage::Instance().userName = {"关羽", "张飞"};
+    const struct {
+        int index;
+        const char* name;
+    } cases[] = {{1, "阿斗"}, {2, "关羽"}, {3, "张飞"}, {4, "电脑4"}, {5, "电脑5"}};
+    for (const auto& [index, name] : cases) EXPECT_EQ(MakeTeam(index, Vec3(0, 0, 9.f * index)).GetTeamName(), name);
+    BattleView::Unregister(&flagged);
+    BattleView::Register(&view);
 }
 
 } // namespace
