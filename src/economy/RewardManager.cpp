@@ -11,6 +11,7 @@
 #include "economy/EconomyUi.h"
 #include "economy/RewardWindows.h"
 #include "engine/base/Random.h"
+#include "lobby/GameEntry.h"
 #include "lobby/LevelScene.h"
 #include "lobby/LevelSceneFX.h"
 #include "services/ADManager.h"
@@ -132,8 +133,7 @@ void RewardManager::ADOfflineGold() {
         UserData::Instance().AddCoin(gold, OutputWay::Offline);
     else
         LevelSceneFX::FlyGold(gold, OutputWay::Offline);
-    UserData::Instance().SetOfflineTime();
-    GameData::Instance().OfflineTime = 0;
+    GameEntry::OfflineTimePaid();
     if (ADManager::Instance) ADManager::Instance->adType = ADType::None;
 }
 

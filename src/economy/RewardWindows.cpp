@@ -163,8 +163,7 @@ void OfflineRewardWindow::OnClickGetOfflineReward() {
         user.AddCoin(goldNum, OutputWay::Offline);
     else
         LevelSceneFX::FlyGold(goldNum, OutputWay::Offline);
-    user.SetOfflineTime();
-    GameData::Instance().OfflineTime = 0;
+    GameEntry::OfflineTimePaid();
     CloseIfOpen(this);
 }
 

@@ -100,6 +100,12 @@ void GameEntry::InitGDT() {
     DataPlayer::Get().Event("InitGDTSDK");
 }
 
+void GameEntry::OfflineTimePaid() {
+    UserData::Instance().SetOfflineTime();
+    GameData::Instance().OfflineTime = 0;
+    if (GameEntry* entry = Instance()) entry->pendingOfflineTime = 0;
+}
+
 void GameEntry::UpdatePerSecond() {
     if (!GameData::Instance().initGameTime) return;
     ++onlineTime;

@@ -49,6 +49,9 @@ public:
     /// Reads the server's milliseconds from an answer; throws when it has another shape.
     static double ParseServerMilliseconds(const std::string& answer);
 
+    /// The offline gold has been paid: the absence starts again from now, and none is kept for the pay.
+    static void OfflineTimePaid();
+
     void UpdatePerSecond();
     void InitGDT();
     Routine GetTime(bool isrecover);

@@ -5,8 +5,10 @@
 #include "core/persistence/RecordManager.h"
 #include "data/DataManage.h"
 #include "data/GameData.h"
+#include "data/SoldierMgr.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
+#include "economy/RewardWindows.h"
 #include "engine/base/Console.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Clock.h"
@@ -22,9 +24,13 @@
 #include "lobby/LevelScene.h"
 #include "lobby/LevelSceneBtn.h"
 #include "lobby/LevelSceneGuid.h"
+#include "lobby/LevelScrollView.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainScene.h"
+#include "lobby/SettingWindows.h"
 #include "match/GameEndWindow.h"
+#include "services/AndroidManager.h"
+#include "services/ServiceSettings.h"
 #include "ui/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +48,29 @@ class LobbyFlow : public GameFixture {
 protected:
     static int Stamina() { return UserData::Instance().GetCurLife(); }
 };
+
+TEST_F(LobbyFlow, TheFirstSceneLetsItsTargetInOnlyWithAFullBarAndATickedBox) {
+    StartGame();
+    MainScene& first = *MainScene::Instance();
+    // However fast the load, the bar takes 91 steps, a frame without a step and 10 steps more, the first step in the
+    // first frame.
+    int frames = 0;
+    while (first.loadingLoadingProgress->FillAmount() < 1 && frames < 200) {
+        World::RunFrame(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 101);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::TutorialScene);
+    EXPECT_EQ(UserData::Instance().maxLife, DataGameData::Get(GameDataType::MaxLife).Int());
+    Run(5);
+    EXPECT_EQ(Scenes::ActiveName(), "MainScene");
+    EXPECT_TRUE(first.showobj->IsActiveSelf());
+    first.togobtn->SetOn(true);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == ApplicationManager::TutorialScene; }, 2));
+    // Once the tutorial is done every start goes to the lobby.
+    UserData::Instance().SetGuid1();
+    EXPECT_EQ(MainScene::FirstTarget(), ApplicationManager::LevelScene);
+}
 
 TEST_F(LobbyFlow, AStoredGuideStepStillLetsTheFightButtonThrough) {
     RecordManager::SaveRecord("UserData", "IsGuid1", true);
@@ -114,6 +143,49 @@ TEST_F(LobbyFlow, AFocusLossBeforeTheOfflinePayKeepsTheAbsenceForIt) {
     Presence::Return();
     Run(1.5f);
     EXPECT_GT(GameData::Instance().OfflineTime, 3600);
+    // Once the pay is taken, a later answer (a retry, the second of two recoveries) brings no kept absence back.
+    Open<OfflineRewardWindow>("OfflineRewardWindow").OnClickGetOfflineReward();
+    GameEntry::Instance()->StartRoutine(GameEntry::Instance()->GetTime(false));
+    Run(0.5f);
+    EXPECT_LT(GameData::Instance().OfflineTime, 5);
+}
+
+TEST_F(LobbyFlow, OnlineSecondsAndTheDayWaitForTheTimeServiceAndAPauseBanksThem) {
+    Device::SetIdentity(Platform::Android);
+    std::vector<int> sessions;
+    OutsideCalls::Recorded().Add(this, [&](const OutsideCall& call) {
+        if (call.name == "track" && call.arguments.front() == CallValue(std::string("play_session")))
+            sessions.push_back(std::get<int>(call.properties.at(0).second));
+    });
+    RecordManager::SaveRecord("eat", "eat1", true);
+    TimeStandIn::mode = TimeStandIn::Mode::Down;
+    StartGame();
+    Run(12);
+    GameEntry& entry = *GameEntry::Instance();
+    EXPECT_EQ(entry.OnlineTime(), 0);
+    EXPECT_EQ(RecordManager::GetStringRecord("UserData", "RefreshDay", ""), "");
+    EXPECT_TRUE(RecordManager::GetBoolRecord("eat", "eat1", false));
+
+    // The first counted second after an answer turns the day.
+    TimeStandIn::mode = TimeStandIn::Mode::Answer;
+    ASSERT_TRUE(RunUntil([] { return GameData::Instance().initGameTime; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return entry.OnlineTime() == 1; }, 1.1f));
+    EXPECT_EQ(RecordManager::GetStringRecord("UserData", "RefreshDay", ""), "2026_12_18");
+    EXPECT_FALSE(RecordManager::GetBoolRecord("eat", "eat1", true));
+
+    // One report of 60 per 60 counted seconds; a pause reports what has been counted since and banks the seconds.
+    ASSERT_TRUE(RunUntil([&] { return entry.OnlineTime() == 119; }, 120));
+    EXPECT_THAT(sessions, testing::ElementsAre(60));
+    const int banked = RecordManager::GetIntRecord("Atline", "havetime", 0);
+    Presence::Leave();
+    EXPECT_THAT(sessions, testing::ElementsAre(60, 59));
+    EXPECT_EQ(RecordManager::GetIntRecord("Atline", "havetime", 0), banked + 119);
+    EXPECT_EQ(entry.OnlineTime(), 0);
+    Run(5);
+    EXPECT_EQ(entry.OnlineTime(), 0);
+    Presence::Return();
+    EXPECT_THAT(sessions, testing::ElementsAre(60, 59, 0));
+    OutsideCalls::Recorded().Remove(this);
 }
 
 TEST_F(LobbyFlow, TheResultPaysOnceWhateverWayThePlayerLeaves) {
@@ -176,6 +248,172 @@ TEST_F(LobbyFlow, TheChestSpeedUpFetchesItsCountdownByName) {
     const auto countdown = CountDownTimerManager::Instance().GetCountDownTimer(buttons.chestName);
     ASSERT_TRUE(countdown);
     EXPECT_NEAR(countdown->GetCurrentTime(), 3600, 2);
+}
+
+TEST_F(LobbyFlow, TheTierPreviewShowsTheNextUnclaimedShardOrEquipmentAndTheLevelsSinceTheLastOne) {
+    EnterLobby();
+    const auto reachLevel = [](int level) {
+        for (int stars = 0; UserData::Instance().GetLevel() != level; ++stars) {
+            ASSERT_LE(stars, 440);
+            UserData::Instance().SetScore(stars);
+        }
+    };
+    const auto type = [](int level) { return DataConfigLevelG::Row(level)[ConfigLevelGType::Type].Int(); };
+    // Between a shard tier and an equipment tier two levels apart, each with a shard tier after it.
+    int base = 2;
+    while (!(type(base) == 2 && type(base + 1) != 2 && type(base + 1) != 3 && type(base + 2) == 3))
+        ASSERT_LT(++base, 70);
+    int after = base + 3;
+    while (type(after) != 2 && type(after) != 3) ++after;
+    const int target = base + 2;
+    reachLevel(base + 1);
+    // Whether the base is claimed does not matter.
+    RecordManager::SaveRecord("LevelReward", fmt::format("Reward_{}", base), true);
+    Run(0.1f);
+    LevelSceneBtn& buttons = *LevelSceneBtn::Instance();
+    const auto row = [](int level) { return DataConfigLevelG::Row(level); };
+    ASSERT_TRUE(buttons.dangradingBtn->IsActiveSelf());
+    EXPECT_EQ(buttons.rewardProgressText->GetText(), "1/2");
+    EXPECT_FLOAT_EQ(buttons.rewardProgress->FillAmount(), 0.5f);
+    EXPECT_TRUE(buttons.equipObj->IsActiveSelf());
+    EXPECT_FALSE(buttons.heroDebris->IsActiveSelf());
+    const auto equip = DataConfigEquip::Row(row(target)[ConfigLevelGType::ItemID].Int());
+    EXPECT_EQ(buttons.infoText->GetText(),
+              fmt::format("{}x{}", equip[ConfigEquipType::Item].Text(), row(target)[ConfigLevelGType::Num].Int()));
+    EXPECT_EQ(buttons.rankInfoText->GetText(), row(target)[ConfigLevelGType::Rank].Text() +
+                                                   row(target)[ConfigLevelGType::RealLevel].Text() + "段位奖励");
+
+    // Claimed, it gives way to the next shard tier on the next frame, and the item is rebuilt.
+    RecordManager::SaveRecord("LevelReward", fmt::format("Reward_{}", target), true);
+    Run(0.1f);
+    EXPECT_EQ(buttons.rewardProgressText->GetText(), fmt::format("1/{}", after - base));
+    EXPECT_FALSE(buttons.equipObj->IsActiveSelf());
+    EXPECT_TRUE(buttons.heroDebris->IsActiveSelf());
+    EXPECT_EQ(buttons.infoText->GetText(),
+              fmt::format("{}碎片x{}", SoldierMgr::Instance().GetName(row(after)[ConfigLevelGType::ItemID].Int()),
+                          row(after)[ConfigLevelGType::Num].Int()));
+
+    // Nothing left above the player: the preview goes.
+    reachLevel(80);
+    Run(0.1f);
+    EXPECT_FALSE(buttons.dangradingBtn->IsActiveSelf());
+}
+
+TEST_F(LobbyFlow, TheMysteryChestButtonsFollowTheShopLockTheCountdownAndTodaysOpenings) {
+    EnterLobby();
+    LevelSceneBtn& buttons = *LevelSceneBtn::Instance();
+    CountDownTimerManager& timers = CountDownTimerManager::Instance();
+    const auto shown = [&] {
+        Run(0.05f);
+        return std::pair(buttons.boxBtn1->IsActiveSelf(), buttons.boxBtn2->IsActiveSelf());
+    };
+    const std::string today = fmt::format("{}_{}", buttons.chestName, UserData::Instance().GetDay());
+    // The shop's mystery chest may hold a countdown of that name from before.
+    timers.ClearAllCountDown();
+    timers.AddCountDownTimer(buttons.chestName, 5400);
+    RecordManager::SaveRecord("Shop", "UnLock", false);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    RecordManager::SaveRecord("Shop", "UnLock", true);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_THAT(buttons.boxBtn1Text->GetText(), testing::MatchesRegex("01:(30:00|29:5[0-9])"));
+    // Two hours off a countdown of an hour and a half: the chest can be opened on the next frame.
+    buttons.ADChest3SpeedCallback();
+    EXPECT_EQ(shown(), std::pair(false, true));
+    RecordManager::SaveRecord("Chest", today, 3);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    RecordManager::SaveRecord("Chest", today, 4);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    RecordManager::SaveRecord("Chest", today, 0);
+    timers.ClearCountDownTimer(buttons.chestName);
+    EXPECT_EQ(shown(), std::pair(false, false));
+}
+
+TEST_F(LobbyFlow, TheSettingsWindowFitsItsVersionAndButtonsToThePlatformAndChannel) {
+    EnterLobby();
+    ServiceSettings::source = [](const std::string& name) { return name == "contactNumber" ? "123456" : ""; };
+    struct Case {
+        Platform platform;
+        AndroidPlatform channel;
+        const char* channelId;
+        const char* version;
+        bool group, buttons;
+    };
+    // The iOS case hides its buttons for good, so it comes last.
+    for (const Case& c : {
+             Case{Platform::Desktop, AndroidPlatform::TOUTIAOJUHE, "XQ", "当前版本号：v1.0.0", true, true},
+             Case{Platform::Android, AndroidPlatform::TOUTIAOJUHE, "XQ", "当前版本号：v1.0.0_2", false, true},
+             Case{Platform::Android, AndroidPlatform::TOUTIAOJUHE, "chuanshanjia", "当前版本号：v1.0.0_5", false, true},
+             Case{Platform::Android, AndroidPlatform::HUAWEI, "douying", "当前版本号：v1.0.0", false, true},
+             Case{Platform::Android, AndroidPlatform::PANGLE, "douying", "当前版本号：v1.0.0", true, true},
+             Case{Platform::IOS, AndroidPlatform::PANGLE, "douying", "当前版本号：v1.0.0", true, false},
+         }) {
+        Device::SetIdentity(c.platform);
+        AndroidManager::Get().platform = c.channel;
+        AndroidManager::Get().channel = c.channelId;
+        auto& window = Open<SettingWindow>("SettingWindow");
+        EXPECT_EQ(window.versionText->GetText(), c.version) << c.channelId;
+        EXPECT_EQ(window.qqinfoObj->IsActiveSelf(), c.group) << c.channelId;
+        EXPECT_EQ(window.yinsi->IsActiveSelf(), c.buttons);
+        EXPECT_EQ(window.duihuan->IsActiveSelf(), c.buttons);
+        UIManager::CloseAllUI();
+        Run(0.5f);
+    }
+}
+
+TEST_F(LobbyFlow, ARenameIsSavedTrimmedAndARefusedOneChangesNothing) {
+    EnterLobby();
+    auto& window = Open<PlayerNameWindow>("PlayerNameWindow");
+    EXPECT_EQ(window.renamText->GetText(), "我");
+    for (const char* refused : {"  ", "www.abc.cn", "你是傻逼"}) {
+        window.renamText->SetText(refused);
+        window.OnClikRename();
+        EXPECT_EQ(RecordManager::GetStringRecord("UserName", "Name", ""), "我") << refused;
+        EXPECT_THAT(UIManager::OpenWindows(), testing::Contains(&window));
+    }
+    window.renamText->SetText("  赵子龙 ");
+    window.OnClikRename();
+    EXPECT_EQ(RecordManager::GetStringRecord("UserName", "Name", ""), "赵子龙");
+    EXPECT_EQ(LevelScene::Instance()->nameText->GetText(), "赵子龙");
+    EXPECT_THAT(UIManager::OpenWindows(), Not(testing::Contains(&window)));
+}
+
+TEST_F(LobbyFlow, ThePagerStaysWithinItsPagesAndADragStopsItsSnap) {
+    EnterLobby();
+    LevelScrollView& pager = *LevelScene::Instance()->levelScrollView;
+    ScrollView& strip = *pager.scrollRect;
+    ASSERT_TRUE(pager.childScrollView);
+    int soldierHeaders = 0;
+    LevelScene::s_refreshSoldierHeader.Add(this, [&] { ++soldierHeaders; });
+
+    pager.ChangePage(7, true, false);
+    Run(1);
+    EXPECT_EQ(pager.GetPageNum(), 4);
+    EXPECT_FLOAT_EQ(strip.HorizontalPosition(), 1);
+    // A long drag toward a later page asks for page 5, which is page 4.
+    pager.OnEndDrag({});
+    EXPECT_EQ(pager.GetPageNum(), 4);
+
+    pager.ChangePage(3, true, false);
+    EXPECT_EQ(soldierHeaders, 1);
+    Run(1);
+    EXPECT_FLOAT_EQ(strip.HorizontalPosition(), 0.75f);
+
+    // A finger on the strip stops a running snap where it is.
+    pager.ChangePage(1, true, false);
+    Run(0.05f);
+    const float caught = strip.HorizontalPosition();
+    EXPECT_GT(caught, 0.25f);
+    pager.OnBeginDrag({});
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(strip.HorizontalPosition(), caught);
+
+    // Reaching the shop lets its own list scroll.
+    pager.childScrollView->SetEnabled(false);
+    strip.SetHorizontalPosition(0.1f);
+    pager.OnEndDrag({});
+    EXPECT_EQ(pager.GetPageNum(), 0);
+    EXPECT_TRUE(pager.childScrollView->IsEnabled());
+    LevelScene::s_refreshSoldierHeader.Remove(this);
 }
 
 TEST_F(LobbyFlow, TheAttributionQueryEscapesItsValuesAndLogsNoQuery) {
