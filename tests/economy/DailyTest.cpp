@@ -5,8 +5,10 @@
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
 #include "data/profile/UserData.h"
+#include "data/tables/Tables.h"
 #include "economy/DaytastWindow.h"
 #include "economy/RewardManager.h"
+#include "economy/SigninWindow.h"
 #include "economy/TimedGifts.h"
 #include "engine/base/Console.h"
 #include "engine/scene/Scenes.h"
@@ -113,6 +115,47 @@ TEST_F(Daily, ASecondFirstPlaceFoundAtOnceQueuesNoTipButStillCounts) {
     EXPECT_EQ(UIManager::GetUI<DayTaskTipsWindow>(), nullptr);
     EXPECT_EQ(Task("tast3"), 1);
     EXPECT_TRUE(DayTaskManager::Instance().IsFinishTask());
+}
+
+TEST_F(Daily, TheSigninCardsShowTheWeekOfTheClaimsAndTodaysCard) {
+    struct Case {
+        int claimed;
+        bool today;
+        int firstRow;
+        int todaysCard;         ///< 1 to 7
+        std::vector<int> taken; ///< cards marked "已领取"
+    };
+    for (const Case& c : {Case{0, false, 1, 1, {}}, Case{7, true, 1, 7, {1, 2, 3, 4, 5, 6}}, Case{7, false, 8, 1, {}},
+                          Case{30, false, 22, 3, {1, 2}}}) {
+        const std::string at = fmt::format("{} claimed{}", c.claimed, c.today ? ", today too" : "");
+        RecordManager::SaveRecord("SigninDdy", "Day", c.claimed);
+        RecordManager::SaveRecord("SigninDdy", UserData::Instance().GetDay(), c.today);
+        auto& window = Open<SigninWindow>();
+        ASSERT_EQ(window.signinObjList.size(), 7u);
+        for (int card = 1; card <= 7; ++card) {
+            const SigninObj& shown = *window.signinObjList[static_cast<std::size_t>(card - 1)];
+            const auto row = DataConfigSignin::Row(c.firstRow + card - 1);
+            EXPECT_EQ(shown.m_num, row[ConfigSigninType::Num].Int()) << at << ", card " << card;
+            const bool isToday = card == c.todaysCard;
+            const bool taken = std::ranges::count(c.taken, card) > 0;
+            EXPECT_EQ(shown.rewardFX->IsActiveSelf(), isToday && !c.today) << at << ", card " << card;
+            EXPECT_EQ(shown.rewardObj->IsActiveSelf(), taken || (isToday && c.today)) << at << ", card " << card;
+            if (taken) {
+                EXPECT_EQ(shown.rewardText->GetText(), "已领取") << at << ", card " << card;
+            }
+            if (isToday) {
+                if (c.today) {
+                    EXPECT_EQ(shown.rewardText->GetText(), "今日已领取") << at;
+                }
+                EXPECT_EQ(GameData::Instance().m_SigninNum, shown.m_num) << at;
+            }
+        }
+        EXPECT_EQ(window.rewardObj->IsActiveSelf(), !c.today) << at;
+        EXPECT_EQ(window.videoRewardObj->IsActiveSelf(), !c.today) << at;
+        UIManager::CloseAllUI();
+        Run(0.5f);
+    }
+    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 TEST_F(Daily, ACodeUsesUpOnlyThePackThatPays) {
