@@ -167,6 +167,19 @@ TEST_F(ChallengeFight, StrikesKeepTheirRateAndTheCharmHitsOnArrival) {
     EXPECT_THAT(caught, testing::IsEmpty());
 }
 
+TEST_F(ChallengeFight, AnOpponentFelledInAPassNoLongerStrikesInIt) {
+    BattleScene& scene = Start({LB}, {10});
+    BattleObj& mine = *scene.myTeamHero[0];
+    BattleObj& theirs = *scene.battleTeamHero[0];
+    // Both stand in reach of each other when the first pass comes, and either strike would fell the other.
+    theirs.Owner().SetPosition(mine.Owner().Position() + Vec3(0.5f, 0, 0));
+    theirs.heroLife = 1;
+    const float life = mine.heroLife;
+    ASSERT_TRUE(RunUntilOver(5));
+    EXPECT_TRUE(scene.isWin);
+    EXPECT_EQ(mine.heroLife, life);
+}
+
 TEST_F(ChallengeFight, WinPaysOnceAsItOpens) {
     Own({DW}, 60);
     const int diamonds = UserData::Instance().GetDiamond();
