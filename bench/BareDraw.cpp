@@ -29,6 +29,9 @@ Vec3 Slot(int index, int count) {
 
 Object& BuildStage() {
     InstallEngine();
+    // The sample stage is test equipment, kept beside the tests' own assets.
+    static const bool added = (Resources::AddFolder(Resources::ProgramFolder() + "/test-assets"), true);
+    (void)added;
     Object& stage = Instantiate("Sample/Stage");
     Camera::Main()->orthographicSize = kMatchCameraSize;
     Camera::Main()->Owner().Add<ScreenEffect>().shader =

@@ -1,6 +1,5 @@
 #include "app/Launch.h"
 
-#include "app/SampleCrowd.h"
 #include "app/Settings.h"
 #include "battle/BattleComponents.h"
 #include "challenge/ChallengeComponents.h"
@@ -63,7 +62,6 @@ void InstallGame() {
     if (std::exchange(installed, true)) return;
 
     InstallEngine();
-    RegisterComponent<SampleCrowd>("SampleCrowd");
     RegisterCoreComponents();
     AddTableChecks();
     ConnectCoreToData();

@@ -7,9 +7,11 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/OutsideCalls.h"
 #include "engine/platform/Presence.h"
+#include "engine/scene/Description.h"
 #include "engine/scene/Resources.h"
 #include "playtest/Gallery.h"
 #include "playtest/Profiles.h"
+#include "playtest/SampleCrowd.h"
 #include "playtest/Script.h"
 
 #include <CLI/CLI.hpp>
@@ -29,6 +31,7 @@ struct Options {
     int level = 0;
     int unitsAbove = 0;
     std::string gallery;
+    std::string assets;
     bool checkAssets = false;
     std::string script;
 };
@@ -79,6 +82,10 @@ void Run(Options options) {
     std::optional<ScratchFolder> scratch;
     if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.emplace().Path();
     PrepareGame(options.launch);
+    if (!options.assets.empty()) {
+        RegisterComponent<SampleCrowd>("SampleCrowd");
+        Resources::AddFolder(options.assets);
+    }
     if (options.checkAssets) return CheckAssets();
     if (!options.profile.empty()) PrepareProfile(options.profile);
     if (options.level > 0) PrepareLevel(options.level, options.unitsAbove);
@@ -110,6 +117,8 @@ void AddOptions(CLI::App& commandLine, Options& options) {
                            "With --level: units this many levels above the suggested");
     commandLine.add_flag("--check-assets", options.checkAssets, "Loads every resource and every table cell");
     commandLine.add_option("--gallery", options.gallery, "Folder that gets a picture of everything");
+    commandLine.add_option("--assets", options.assets, "A further folder of resources, such as the tests' own")
+        ->check(CLI::ExistingDirectory);
     commandLine.add_option("script", options.script, "The script's file, or - for standard input");
 }
 

@@ -1,4 +1,4 @@
-#include "app/SampleCrowd.h"
+#include "playtest/SampleCrowd.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Description.h"
