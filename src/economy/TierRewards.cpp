@@ -59,17 +59,36 @@ void SetTierRewardClaimed(int level) {
     RecordManager::SaveRecord("LevelReward", fmt::format("Reward_{}", level), true);
 }
 
-void TierRewardItems::ShowReward(int type, int itemID, int num) const {
-    gemObj->SetActive(type == 1);
-    heroDebris->SetActive(type == 2);
-    equipObj->SetActive(type == 3);
-    if (type == 2) heroDebrisImg->LoadPicture(GameEntry::DebrisIconPath(static_cast<CharacterProfession>(itemID)));
-    if (type == 3) {
-        const auto row = DataConfigEquip::Row(itemID);
-        equioIconImg->LoadPicture("Equip/" + row[ConfigEquipType::IconID].Text());
-        equipBgImg->LoadPicture("LevelScene/equip_quality_" + row[ConfigEquipType::Quality].Text());
-    }
-    if (type >= 1 && type <= 3) infoText->SetText(fmt::format("x{}", num));
+void TierRewardItems::InitReward(int type, int itemID, int num) const {
+    gemObj->SetActive(false);
+    heroDebris->SetActive(false);
+    equipObj->SetActive(false);
+    if (type == 1) InitGem(itemID, num);
+    if (type == 2) InitHeroDebrid(itemID, num);
+    if (type == 3) InitEquip(itemID, num);
+}
+
+void TierRewardItems::InitGem(int /*itemID*/, int num) const {
+    gemObj->SetActive(true);
+    infoText->SetText(fmt::format("x{}", num));
+}
+
+void TierRewardItems::InitHeroDebrid(int itemID, int num) const {
+    heroDebris->SetActive(true);
+    SetDebrisIcon(static_cast<CharacterProfession>(itemID));
+    infoText->SetText(fmt::format("x{}", num));
+}
+
+void TierRewardItems::InitEquip(int itemID, int num) const {
+    equipObj->SetActive(true);
+    const auto row = DataConfigEquip::Row(itemID);
+    equioIconImg->LoadPicture("Equip/" + row[ConfigEquipType::IconID].Text());
+    equipBgImg->LoadPicture("LevelScene/equip_quality_" + row[ConfigEquipType::Quality].Text());
+    infoText->SetText(fmt::format("x{}", num));
+}
+
+void TierRewardItems::SetDebrisIcon(CharacterProfession hero) const {
+    heroDebrisImg->LoadPicture(GameEntry::DebrisIconPath(hero));
 }
 
 void LevelRewardObj::Describe(Description<LevelRewardObj>& d) {
@@ -137,7 +156,7 @@ void LevelRewardObj::InitReward(int level) {
     m_type = row[ConfigLevelGType::Type].Int();
     m_itemid = row[ConfigLevelGType::ItemID].Int();
     m_num = row[ConfigLevelGType::Num].Int();
-    ShowReward(m_type, m_itemid, m_num);
+    InitReward(m_type, m_itemid, m_num);
     if (m_type >= 1 && m_type <= 3 && static_cast<std::size_t>(m_type) <= iconSprite.size())
         typeIconImg->LoadPicture(iconSprite[static_cast<std::size_t>(m_type - 1)]);
     const int player = UserData::Instance().GetLevel();
@@ -224,7 +243,7 @@ void UpStageWindow::InitStageWindow(int level) {
     m_type = row[ConfigLevelGType::Type].Int();
     m_itemid = row[ConfigLevelGType::ItemID].Int();
     m_num = row[ConfigLevelGType::Num].Int();
-    ShowReward(m_type, m_itemid, m_num);
+    InitReward(m_type, m_itemid, m_num);
     ShowIf(skillObj, false);
     const bool diamonds = m_type == 1;
     video->SetActive(diamonds);

@@ -24,8 +24,12 @@ struct TierRewardItems {
     Ref<Image> equipBgImg, equioIconImg;
     Ref<Text> infoText;
 
-    /// Shows the one item of the reward's type; none for another type.
-    void ShowReward(int type, int itemID, int num) const;
+    /// Shows the one item of the reward's type (1 diamonds, 2 shards, 3 equipment); none for another type.
+    void InitReward(int type, int itemID, int num) const;
+    void InitGem(int itemID, int num) const;
+    void InitHeroDebrid(int itemID, int num) const;
+    void InitEquip(int itemID, int num) const;
+    void SetDebrisIcon(CharacterProfession hero) const;
 };
 
 class LevelRewardObj : public Component, public TierRewardItems {
@@ -35,6 +39,7 @@ public:
     void InitObj(int level, bool isTitle);
     void InitTitle(int level);
     void InitReward(int level);
+    using TierRewardItems::InitReward;
     void OnClickReward();
 
     Ref<Object> rewardObj, titleObj;

@@ -73,6 +73,22 @@ void SetButton(const Ref<Object>& button, bool shown) {
     }
 }
 
+/// The chest table's rows of one box type, in row order.
+std::vector<TableRow<ConfigBoxType>> GetRewardByBoxType(int boxtype) {
+    std::vector<TableRow<ConfigBoxType>> rows;
+    for (const auto row : DataConfigBox::Rows())
+        if (row[ConfigBoxType::BoxType].Int() == boxtype) rows.push_back(row);
+    return rows;
+}
+
+/// Those of the rows that pay one reward type, in the same order.
+std::vector<TableRow<ConfigBoxType>> GetRewardByBoxTyep2(const std::vector<TableRow<ConfigBoxType>>& rows, int type) {
+    std::vector<TableRow<ConfigBoxType>> kept;
+    for (const auto& row : rows)
+        if (row[ConfigBoxType::RewardType].Int() == type) kept.push_back(row);
+    return kept;
+}
+
 } // namespace
 
 std::vector<int> ChestCards(ChestTyep kind) {
@@ -184,12 +200,12 @@ void TreasureChestWindow::InitTreasureChest(ChestTyep kind) {
     chest.SetLocalScale(1);
     skeletonState = chest.Get<Skeleton>();
     skeletonState->Play(0, "diaoluo", false);
-    skeletonState->completed.Add([this](const std::string& animation) { OnChestComplete(animation); });
+    skeletonState->completed.Add([this](const std::string& animation) { DropEnd(animation); });
     skeletonState->eventRaised.Add([this](const std::string& event) { OnChestEvent(event); });
     AudioPlayManager::PlaySFX2D("ui_box");
 }
 
-void TreasureChestWindow::OnChestComplete(const std::string& animation) {
+void TreasureChestWindow::DropEnd(const std::string& animation) {
     if (animation == "diaoluo" && skeletonState && skeletonState->Current(0) == "diaoluo")
         skeletonState->Play(0, "open", false);
 }
@@ -216,12 +232,10 @@ Routine TreasureChestWindow::PlayCard(int index) {
         }
         Time::SetScale(1);
     }
-    Object& card = Instantiate(kCard, treasureChest.Get());
+    Object& card = CreartCard();
     Ref<Object> cardRef = &card;
     (index == 1 ? card1 : index == 2 ? card2 : card3) = cardRef;
-    card.SetLocalScale(0);
-    card.SetLocalPosition({0, 80, 0});
-    if (index == 1) rewardID = ChestCards(chestType);
+    if (index == 1) rewardID = GetRewardType();
     const int rewardType = rewardID.at(static_cast<std::size_t>(index));
     ChestReward reward = GetReward(rewardID.at(0), rewardType);
     int shownType = rewardType;
@@ -262,6 +276,13 @@ Routine TreasureChestWindow::InitCard(float time, Ref<Object> card, int rewardTy
     AudioPlayManager::PlaySFX2D("ui_card_fly");
 }
 
+Object& TreasureChestWindow::CreartCard() {
+    Object& card = Instantiate(kCard, treasureChest.Get());
+    card.SetLocalScale(0);
+    card.SetLocalPosition({0, 80, 0});
+    return card;
+}
+
 void TreasureChestWindow::CreartFanpai(Object& card) {
     AudioPlayManager::PlaySFX2D("ui_card_end");
     Effect("FX/Chest/vfx_ui_baoxiang_fanpai", card);
@@ -285,10 +306,7 @@ ChestReward TreasureChestWindow::GetReward(int boxtype, int index) {
 }
 
 ChestReward TreasureChestWindow::DrawEquipment(int boxtype) {
-    std::vector<TableRow<ConfigBoxType>> rows;
-    for (const auto row : DataConfigBox::Rows())
-        if (row[ConfigBoxType::BoxType].Int() == boxtype && row[ConfigBoxType::RewardType].Int() == 1)
-            rows.push_back(row);
+    const std::vector<TableRow<ConfigBoxType>> rows = GetRewardByBoxTyep2(GetRewardByBoxType(boxtype), 1);
     if (rows.empty()) return {"", "0", ""};
     std::vector<int> weights;
     for (const auto& row : rows) weights.push_back(row[ConfigBoxType::Weight].Int());

@@ -62,6 +62,8 @@ public:
     void ChestReplay(ChestTyep kind);
 
     ChestReward GetReward(int boxtype, int index);
+    /// The card list of the chest on show.
+    std::vector<int> GetRewardType() const { return ChestCards(chestType); }
 
     Ref<Object> root, buyBtn, videoBtn, closeBtn;
     Ref<Text> btnText;
@@ -78,10 +80,11 @@ public:
 private:
     Routine ShowEnd(bool isBuy);
     Routine PlayCard(int index);
+    Object& CreartCard();
     Routine InitCard(float time, Ref<Object> card, int rewardType, ChestReward key);
     void CreartFanpai(Object& card);
     void OnChestEvent(const std::string& event);
-    void OnChestComplete(const std::string& animation);
+    void DropEnd(const std::string& animation);
     void EndOpening();
     ChestReward DrawEquipment(int boxtype);
 
