@@ -11,6 +11,7 @@
 #include "progression/Equipment.h"
 #include "progression/HeroPage.h"
 #include "progression/HeroWindows.h"
+#include "progression/SoldierPage.h"
 #include "progression/SoldierWindows.h"
 
 namespace game {
@@ -119,6 +120,56 @@ TEST_F(ProgressWindows, AnAwakeningNamesTheGradeThatUnlocksTheSkillUntilItIsReac
         EXPECT_EQ(window.skillInfoTitle->GetText(), "迟缓火球") << unlockStage;
         EXPECT_EQ(window.skillInfoText->GetText(), std::string("有15%几率使目标减速50%，持续2秒") + note)
             << unlockStage;
+    }
+}
+
+TEST_F(ProgressWindows, ASoldierRowShowsItsLockItsAwakeningAndTheSuggestedLevel) {
+    UserData& user = UserData::Instance();
+    const auto row = [](CharacterProfession kind) -> UpSoldierBox& {
+        return *Soldier::Instance()->upSoldierBox.at(static_cast<std::size_t>(kind));
+    };
+    // The rivals' level minus this falls below 1.
+    EditTable<DataGameData, GameDataType>("A", {{GameDataType::AddLevel, "10"}});
+    PrepareLevel(1);
+    for (int kind = 1; kind <= 4; ++kind) RecordManager::SaveRecord("Hero", fmt::format("UnLock_{}", kind), false);
+    user.SetDiamond(100'000);
+    user.SetCoin(1e12);
+    UpSoldierBox& archer = row(Archer);
+    archer.InitBox();
+    row(Mage).InitBox();
+    Run(0.1f);
+    EXPECT_EQ(archer.levelText->GetText(), "未解锁");
+    EXPECT_EQ(archer.lockBtnText->GetText(), "青铜2解锁");
+    EXPECT_TRUE(archer.lockBtn->IsActiveSelf());
+    EXPECT_FALSE(archer.upLevelBtn->IsActiveSelf() || archer.upStageBtn->IsActiveSelf());
+    EXPECT_FALSE(archer.upLevelBtnText->GetText().empty());
+    // A locked archer keeps its dots, which the page ignores; a locked mage shows none.
+    EXPECT_TRUE(archer.upStageRed->IsActiveSelf());
+    EXPECT_FALSE(archer.GetRedTip());
+    EXPECT_FALSE(row(Mage).upStageRed->IsActiveSelf() || row(Mage).upLevelRed->IsActiveSelf());
+    EXPECT_FALSE(RecordManager::GetBoolRecord("Hero", "UnLock_1", false));
+
+    PrepareLevel(2);
+    archer.InitBox();
+    EXPECT_TRUE(RecordManager::GetBoolRecord("Hero", "UnLock_1", false));
+    EXPECT_FALSE(archer.lockBtn->IsActiveSelf());
+    EXPECT_EQ(archer.levelText->GetText(),
+              fmt::format("{} <color=#00FF00>(建议等级:1)</color>", user.GetSoldierLevel(Archer)));
+
+    UpSoldierBox& spearmen = row(Warrior);
+    const struct {
+        int stage, level;
+        const char* tip;
+    } cases[] = {{2, 59, "60级可觉醒"}, {2, 60, nullptr}, {4, 200, "最厉害了"}};
+    for (const auto& c : cases) {
+        user.SetSoldierStage(Warrior, c.stage);
+        user.SetSoldierLevel(Warrior, c.level);
+        spearmen.InitBox();
+        EXPECT_EQ(spearmen.tipBtn->IsActiveSelf(), c.tip != nullptr) << c.level;
+        EXPECT_EQ(spearmen.upStageBtn->IsActiveSelf(), c.tip == nullptr) << c.level;
+        if (c.tip) {
+            EXPECT_EQ(spearmen.tipBtnText->GetText(), c.tip) << c.level;
+        }
     }
 }
 
