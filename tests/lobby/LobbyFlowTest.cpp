@@ -29,6 +29,7 @@
 #include "lobby/MainScene.h"
 #include "lobby/SettingWindows.h"
 #include "match/GameEndWindow.h"
+#include "services/ADManager.h"
 #include "services/AndroidManager.h"
 #include "services/ServiceSettings.h"
 #include "ui/UIManager.h"
@@ -186,6 +187,19 @@ TEST_F(LobbyFlow, OnlineSecondsAndTheDayWaitForTheTimeServiceAndAPauseBanksThem)
     Presence::Return();
     EXPECT_THAT(sessions, testing::ElementsAre(60, 59, 0));
     OutsideCalls::Recorded().Remove(this);
+}
+
+TEST_F(LobbyFlow, LeavingDuringTheOfflineAdvertKeepsTheAbsenceThatItPaysFor) {
+    EnterLobby();
+    GameData::Instance().OfflineTime = 4000;
+    const std::string stored = Preferences::GetString("OfflineTime", "");
+    Clock::Advance(10);
+    ADManager::Get().adType = ADType::ADOffline;
+    Presence::Leave();
+    EXPECT_EQ(GameData::Instance().OfflineTime, 4000);
+    // The pause that comes with it still notes when the game was left.
+    EXPECT_NE(Preferences::GetString("OfflineTime", ""), stored);
+    EXPECT_FALSE(GameData::Instance().initGameTime);
 }
 
 TEST_F(LobbyFlow, TheResultPaysOnceWhateverWayThePlayerLeaves) {
