@@ -28,6 +28,8 @@ constexpr int kSeeds = 20;
 constexpr float kShortMatch = 45;
 constexpr float kStranded = 25;
 constexpr int kLongestAway = 10;
+/// How much closer a member must come in a second to be on its way back.
+constexpr float kClosing = 1;
 
 struct EndState {
     bool won = false;
@@ -38,14 +40,27 @@ struct EndState {
     int straggle = 0;
 };
 
-/// Adds a second for each member far from its team's body, forgets those that came back, and returns the longest.
-int CountAway(std::map<const Character*, int>& away) {
-    std::map<const Character*, int> still;
+/// A member far from its team's body: the seconds it has stayed far without coming closer, and its last distance.
+struct Away {
+    int seconds = 0;
+    float distance = 0;
+};
+
+/// Adds a second for each member far from its team's body that has not come closer since the last look, forgets those
+/// that came back, and returns the longest. A captured soldier that rises far away and runs to its team is not stuck.
+int CountAway(std::map<const Character*, Away>& away) {
+    std::map<const Character*, Away> still;
     int longest = 0;
     for (const Ref<TeamManager>& team : GameData::Instance().allTeam)
-        for (const Ref<Character>& unit : team->characters)
-            if (unit && !unit->isDeath && glm::distance(unit->Owner().Position(), team->Owner().Position()) > kStranded)
-                longest = std::max(longest, still[unit.Get()] = away[unit.Get()] + 1);
+        for (const Ref<Character>& unit : team->characters) {
+            if (!unit || unit->isDeath) continue;
+            const float distance = glm::distance(unit->Owner().Position(), team->Owner().Position());
+            if (distance <= kStranded) continue;
+            const auto last = away.find(unit.Get());
+            Away now{last == away.end() ? 0 : last->second.seconds, distance};
+            if (last == away.end() || distance > last->second.distance - kClosing) ++now.seconds;
+            longest = std::max(longest, (still[unit.Get()] = now).seconds);
+        }
     away = std::move(still);
     return longest;
 }
@@ -74,8 +89,9 @@ protected:
         World::RunFrame(kFrame);
         if (seconds > 0) GameManager::Instance->gameTime = seconds;
         playtest::SetAutoplay(true);
-        // Captured soldiers rise where they fell and run to their new team; one that stays away is stranded.
-        std::map<const Character*, int> away;
+        // Captured soldiers rise where they fell and run to their new team; one that stays away and comes no closer is
+        // stranded.
+        std::map<const Character*, Away> away;
         int straggle = 0;
         for (int frame = 0; frame < 200 * 30 && !GameManager::Instance->isOpen; ++frame) {
             World::RunFrame(kFrame);
