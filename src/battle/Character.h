@@ -13,6 +13,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Object.h"
 
+#include <boost/describe/enum.hpp>
 #include <map>
 #include <memory>
 #include <string>

@@ -10,6 +10,8 @@
 #include "engine/scene/Time.h"
 #include "match/FlageImage.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 int Character::HeroGrade() const {

@@ -3,10 +3,10 @@
 namespace game {
 
 StateMachine::StateMachine(std::unique_ptr<StateBase> beginState) {
-    StateBase* first = beginState.get();
-    m_currentState = first;
-    AddState(std::move(beginState));
-    first->OnEnter({});
+    beginState->machine = this;
+    const int id = beginState->ID();
+    m_currentState = m_StateCache.emplace(id, std::move(beginState)).first->second.get();
+    m_currentState->OnEnter({});
 }
 
 void StateMachine::AddState(std::unique_ptr<StateBase> state) {

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 
 #include <any>
+#include <boost/describe/enum.hpp>
 #include <map>
 #include <memory>
 #include <span>

@@ -16,6 +16,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Object.h"
 
+#include <boost/describe/enum.hpp>
 #include <limits>
 #include <memory>
 #include <string>

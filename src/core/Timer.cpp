@@ -4,6 +4,7 @@
 #include "engine/base/Console.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game::Timer {

@@ -55,7 +55,7 @@ void DayTaskChest::SetTrigger(const std::string& next) {
     state = next;
     const bool open = state == "get" || state == "opened";
     chestImg->LoadPicture(open ? openPicture : closedPicture);
-    chestImg->color = state == "idle" ? Color(0.72f, 0.72f, 0.78f, 1) : Color(1, 1, 1, 1);
+    chestImg->color = state == "idle" ? Color{0.72f, 0.72f, 0.78f, 1} : Color{1, 1, 1, 1};
     ShowIf(glow, state == "run" || state == "get");
     ShowIf(tick, state == "opened");
     Tweens::Kill(Owner());

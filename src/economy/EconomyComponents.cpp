@@ -18,7 +18,7 @@ namespace {
 void ConnectWindowPayouts() {
     for (const auto& [type, kind] :
          {std::pair{ADType::ADChest1Replay, ChestTyep::Chest1}, {ADType::ADChest2Replay, ChestTyep::Chest2}})
-        AdvertPayouts::Connect(type, [kind] {
+        AdvertPayouts::Connect(type, [kind = kind] {
             if (TreasureChestWindow* window = TreasureChestWindow::Instance()) window->ChestReplay(kind);
         });
     AdvertPayouts::Connect(ADType::UnLockStage, [] {

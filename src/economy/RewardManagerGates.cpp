@@ -18,7 +18,7 @@ void RewardManager::ConnectGates() {
                                         {ADUnlockSoldier4, &RewardManager::UnLockSoldier4},
                                         {ADUnlockSoldier5, &RewardManager::UnLockSoldier5},
                                         {ADUnlockHero, &RewardManager::UnLockHero}})
-        AdvertPayouts::Connect(type, [handler] { (Get().*handler)(); });
+        AdvertPayouts::Connect(type, [handler = handler] { (Get().*handler)(); });
 }
 
 void RewardManager::SoldierCountDown(CharacterProfession kind) {

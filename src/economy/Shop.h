@@ -8,6 +8,7 @@
 #include "engine/gui/Gui.h"
 #include "ui/UIManager.h"
 
+#include <boost/describe/enum.hpp>
 #include <memory>
 
 namespace game {

@@ -210,7 +210,8 @@ void LevelRewardWindow::ScrollToPlayer() {
     const int player = UserData::Instance().GetLevel();
     // Rows from the bottom: a title before each tier, then its ten levels.
     const int fromBottom = player + (player - 1) / kTierLevels;
-    const float rows = static_cast<float>(kLevels + kLevels / kTierLevels);
+    const int titles = kLevels / kTierLevels;
+    const float rows = static_cast<float>(kLevels + titles);
     const float rowHeight = content->LocalRect().height / rows;
     const float view = contentTrs->LocalRect().height;
     const float scrollable = content->LocalRect().height - view;

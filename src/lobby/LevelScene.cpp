@@ -282,7 +282,7 @@ void LevelScene::OnScrollViewChangePageCallback(int iPage) {
             fadeLabel(1, 0.3f);
             if (iPage <= 3 && line) Tweens::AnchoredMove(*line, {slot.x + 180, 0}, 0.3f);
         } else {
-            Tweens::AnchoredMove(button, {btnPosList[static_cast<std::size_t>(i + 1)].x, slot.y}, 0.4f);
+            Tweens::AnchoredMove(button, {btnPosList[static_cast<std::size_t>(i) + 1].x, slot.y}, 0.4f);
             Tweens::Scale(button, 0.7f, 0.3f);
             fadeLabel(0, 0.15f);
             if (i <= 3 && line) Tweens::AnchoredMove(*line, {slot.x + 180, 0}, 0.3f);

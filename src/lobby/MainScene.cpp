@@ -15,6 +15,8 @@
 #include "services/SensorsManager.h"
 #include "services/ServiceSettings.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

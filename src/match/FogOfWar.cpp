@@ -110,7 +110,8 @@ Vec2 FogOfWarTeam::PlaneToCell(Vec2 point) const {
 std::uint8_t FogOfWarTeam::GetFogValue(Vec3 position) const {
     const glm::ivec2 cell(glm::floor(WorldToCell(position)));
     if (cell.x < 0 || cell.y < 0 || cell.x >= mapResolution || cell.y >= mapResolution) return 255;
-    return m_shown[static_cast<std::size_t>(cell.y * mapResolution + cell.x)];
+    return m_shown[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(mapResolution) +
+                   static_cast<std::size_t>(cell.x)];
 }
 
 void FogOfWarTeam::Draw(const FogOfWarUnit& unit) {
@@ -130,7 +131,8 @@ void FogOfWarTeam::Draw(const FogOfWarUnit& unit) {
         for (int x = low.x; x <= high.x; ++x) {
             if (unit.shapeType == FogOfWarShapeType::Circle && glm::length(Vec2(x, y) + 0.5f - middle) > radius)
                 continue;
-            std::uint8_t& cell = m_drawn[static_cast<std::size_t>(y * mapResolution + x)];
+            std::uint8_t& cell = m_drawn[static_cast<std::size_t>(y) * static_cast<std::size_t>(mapResolution) +
+                                         static_cast<std::size_t>(x)];
             cell = std::min(cell, value);
         }
 }

@@ -11,6 +11,7 @@
 #include "services/ServiceSettings.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include "data/Enums.h"
 #include "data/profile/ProfileEvents.h"
 
+#include <boost/describe/enum.hpp>
 #include <string>
 
 namespace game {

@@ -14,6 +14,8 @@
 #include "services/ServiceSettings.h"
 #include "ui/UIManager.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "services/NativeMessages.h"
 #include "services/OutsideSdks.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace game {
 
 BOOST_DEFINE_ENUM_CLASS(AndroidPlatform, CORVANE, TOUTIAOJUHE, HUAWEI, TOUTIAODULI, MI, PANGLE)

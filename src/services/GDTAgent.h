@@ -9,6 +9,7 @@
 #include "services/ADType.h"
 #include "services/NativeMessages.h"
 
+#include <boost/describe/enum.hpp>
 #include <map>
 
 namespace game {

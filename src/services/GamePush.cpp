@@ -9,6 +9,7 @@
 #include "services/OutsideSdks.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "services/NativeMessages.h"
 
 #include <deque>
+#include <fmt/format.h>
 
 namespace game {
 namespace {

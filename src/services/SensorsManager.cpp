@@ -13,6 +13,8 @@
 #include "services/SensorsLabels.h"
 #include "services/ServiceSettings.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

@@ -83,7 +83,8 @@ bool SweepSkill<T>::Execute(SkillData& data, float) {
         return this->Complete();
     }
     caster->SkillAttack(shape.anim, shape.animTime);
-    if (shape.castFx) AbstractSkillTrigger::PlacePooledFx(shape.castFx, caster->Owner().Position(), shape.animTime);
+    if (!shape.castFx.empty())
+        AbstractSkillTrigger::PlacePooledFx(std::string(shape.castFx), caster->Owner().Position(), shape.animTime);
     // The instance is back in its pool when this comes: the step keeps its own copy of what it needs.
     Timer::DelayCallBack(shape.delay, [unit = Ref<Character>(caster), range = m_Range, damageP = m_DamageP] {
         if (!unit) return;

@@ -6,6 +6,8 @@
 
 #include "skills/SkillCore.h"
 
+#include <string_view>
+
 namespace game::SkillCore {
 
 /// Hits each enemy team unit within `radius` of the caster whose direction is less than `angle` degrees off its facing
@@ -36,8 +38,8 @@ struct SweepShape {
     float bodyFxTime;
     /// Seconds before the sweep and the effect; 0 sweeps at once.
     float delay = 0;
-    /// Shown at the hero's feet at once, for `animTime`; may be null.
-    const char* castFx = nullptr;
+    /// Shown at the hero's feet at once, for `animTime`; none when empty.
+    std::string_view castFx;
 };
 
 /// A sweep of `m_Range` (argument 1) hitting for the damage bonus `m_DamageP` (argument 2); it completes at once,

@@ -12,6 +12,7 @@
 #include "skills/SoldierSkills.h"
 #include "skills/TeamSkills.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace game::SkillCore {
@@ -150,7 +151,7 @@ std::shared_ptr<ISkillTrigger> SkillTriggerMgr::CreateTrigger(const std::string&
 // Instances.
 
 SkillInstance::SkillInstance(const SkillInstance& other)
-    : std::enable_shared_from_this<SkillInstance>(), m_SkillID(other.m_SkillID) {
+    : std::enable_shared_from_this<SkillInstance>(other), m_SkillID(other.m_SkillID) {
     for (const auto& trigger : other.m_SkillTriggers) m_SkillTriggers.push_back(trigger->Clone());
 }
 

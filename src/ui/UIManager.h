@@ -8,6 +8,8 @@
 #include "ui/UIStackManager.h"
 #include "ui/UIWindowBase.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace game {
 
 class UIAnimManager;

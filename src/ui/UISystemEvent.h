@@ -4,6 +4,8 @@
 
 #include "ui/UITypes.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace game {
 
 BOOST_DEFINE_ENUM_CLASS(UIEvent, OnOpen, OnClose, OnHide, OnShow, OnInit, OnDestroy, OnRefresh, OnStartEnterAnim,

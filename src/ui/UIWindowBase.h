@@ -6,6 +6,8 @@
 #include "ui/UIBase.h"
 #include "ui/UITypes.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace engine {
 class Tween;
 }

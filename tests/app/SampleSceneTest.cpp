@@ -2,9 +2,9 @@
 // whenever the engine or the kit changes.
 
 #include "app/GameFixture.h"
-#include "playtest/SampleCrowd.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/SampleCrowd.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 
+#include <algorithm>
 #include <map>
 
 namespace game::GlobalEvent {

@@ -6,6 +6,7 @@
 #include "core/language/SingleData.h"
 #include "core/persistence/SingleField.h"
 
+#include <boost/describe/enum.hpp>
 #include <memory>
 
 namespace game {

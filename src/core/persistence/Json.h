@@ -13,10 +13,12 @@
 
 namespace game {
 
+struct JsonMember;
+
 /// One value read from JSON text. Each `As` converts where that makes sense and throws where it does not.
 struct Json {
     using Array = std::vector<Json>;
-    using Members = std::vector<std::pair<std::string, Json>>;
+    using Members = std::vector<JsonMember>;
 
     /// Nothing when the text is malformed.
     static std::optional<Json> Parse(std::string_view text);
@@ -39,6 +41,14 @@ struct Json {
     double AsDouble() const;
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members> value;
+};
+
+/// A name and its value, in the order the text gives them.
+struct JsonMember {
+    JsonMember(std::string name, Json value) : first(std::move(name)), second(std::move(value)) {}
+
+    std::string first;
+    Json second;
 };
 
 } // namespace game

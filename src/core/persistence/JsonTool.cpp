@@ -2,6 +2,8 @@
 
 #include "core/persistence/Serializer.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace game::JsonTool {
 namespace {
 

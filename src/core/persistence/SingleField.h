@@ -6,6 +6,8 @@
 #include "core/NumberText.h"
 #include "core/persistence/ParseTool.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace game {
 
 /// Files store the numbers, so the order is fixed.

@@ -6,6 +6,8 @@
 #include "data/Enums.h"
 #include "engine/base/Signal.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace game {
 
 BOOST_DEFINE_ENUM_CLASS(ESkillState, buyskill, useSkill1, useSkill2, useSkill3)

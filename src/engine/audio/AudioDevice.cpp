@@ -9,6 +9,7 @@
 #include <AL/alext.h>
 #include <future>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -5,6 +5,8 @@
 
 #include "engine/gui/Slider.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace engine {
 
 BOOST_DEFINE_ENUM_CLASS(ScrollMovement, Elastic, Clamped, Unrestricted)

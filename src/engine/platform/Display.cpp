@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <thread>
+#include <utility>
 
 namespace engine::Display {
 namespace {

@@ -43,6 +43,7 @@ const gl::Shader& ShaderFor(bool textured, bool grey) {
 std::array<std::uint8_t, 4> Pack(Color color, bool additive) {
     const float alpha = Clamp01(color.a);
     const auto byte = [alpha](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative
         return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + .5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};

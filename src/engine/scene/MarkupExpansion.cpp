@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -39,7 +40,7 @@ struct Source {
 
     static std::shared_ptr<Source> Load(const std::string& path) {
         const auto xml = Resources::ReadFile(path + ".xml");
-        return xml ? std::make_shared<Source>(ParseXml(*xml, path + ".xml")) : nullptr;
+        return xml ? std::make_shared<Source>(Source{ParseXml(*xml, path + ".xml")}) : nullptr;
     }
 };
 
@@ -217,13 +218,14 @@ std::shared_ptr<Markup> ExpandFile(const MarkupNode& root) {
     const std::vector<std::string> parameters = Split(root.Get<std::string>("params", "="), ';');
     const bool needsArguments = std::ranges::any_of(
         parameters, [](const std::string& text) { return !Trim(text).empty() && text.find('=') == text.npos; });
-    if (needsArguments || root.tag == "fragment" || root.tag == "styles") return std::make_shared<Markup>(root, true);
+    if (needsArguments || root.tag == "fragment" || root.tag == "styles")
+        return std::make_shared<Markup>(Markup{root, true});
 
     MarkupNode noArguments;
     Nodes roots;
     Expand(root, {TakeParameters(root, noArguments)}, roots);
     if (roots.size() != 1) root.Fail("a file needs exactly one root");
-    return std::make_shared<Markup>(std::move(roots.front()), root.Has("params"));
+    return std::make_shared<Markup>(Markup{std::move(roots.front()), root.Has("params")});
 }
 
 } // namespace

@@ -83,7 +83,7 @@ void Wait::await_suspend(std::coroutine_handle<> waiting) const {
 RoutineId Scheduler::Start(Component& owner, Routine routine) {
     const auto start = routine.Handle();
     Task& task =
-        *s_tasks.emplace_back(std::make_unique<Task>(RoutineId{++s_lastId}, &owner, std::move(routine), start));
+        *s_tasks.emplace_back(std::make_unique<Task>(Task{RoutineId{++s_lastId}, &owner, std::move(routine), start}));
     task.stopped = !owner.Owner().IsActive();
     owner.m_hasRoutines = true;
     Resume(task);
@@ -123,8 +123,8 @@ void Component::Invoke(std::string name, float delay, std::function<void()> call
 }
 
 void Component::InvokeRepeating(std::string name, float delay, float period, std::function<void()> call) {
-    s_calls.push_back(
-        std::make_unique<DelayedCall>(this, std::move(name), Time::PreciseNow() + delay, period, std::move(call)));
+    s_calls.push_back(std::make_unique<DelayedCall>(
+        DelayedCall{this, std::move(name), Time::PreciseNow() + delay, period, std::move(call)}));
 }
 
 void Component::CancelInvoke(std::string_view name) {

@@ -9,6 +9,8 @@
 #include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace engine {
 class Image;
 class Skeleton;

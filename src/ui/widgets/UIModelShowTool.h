@@ -7,6 +7,8 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace game {
 
 /// Turns its object by drags on it, or on the interface object that `UIModelShowTool::AddDrag` names.
