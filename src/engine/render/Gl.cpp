@@ -133,7 +133,7 @@ void VertexArray::Attribute(const Buffer& buffer, GLuint location, int component
     glVertexAttribDivisor(location, divisor);
 }
 
-Texture::Texture(glm::ivec2 size, const void* pixels) : m_size(size) {
+Texture::Texture(glm::ivec2 size, const void* pixels, bool opaque) : m_size(size), m_opaque(opaque) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -148,6 +148,7 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::Update(glm::ivec2 corner, glm::ivec2 size, const void* pixels) {
+    m_opaque = false;
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
@@ -179,7 +180,7 @@ void Target::Bind() const {
 
 const Texture& WhiteTexture() {
     static constexpr std::uint32_t kPixel = 0xFFFFFFFF;
-    static const Texture white({1, 1}, &kPixel);
+    static const Texture white({1, 1}, &kPixel, true);
     return white;
 }
 

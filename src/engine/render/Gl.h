@@ -79,16 +79,19 @@ private:
 /// Four bytes a pixel, filtered and clamped at the edges. The first row of data is the bottom one.
 class Texture {
 public:
-    explicit Texture(glm::ivec2 size, const void* pixels = nullptr);
+    /// An opaque texture has no pixel that lets anything through.
+    explicit Texture(glm::ivec2 size, const void* pixels = nullptr, bool opaque = false);
 
     void Bind(int unit = 0) const;
     void Update(glm::ivec2 corner, glm::ivec2 size, const void* pixels);
     glm::ivec2 Size() const { return m_size; }
     GLuint Id() const { return m_texture.Id(); }
+    bool IsOpaque() const { return m_opaque; }
 
 private:
     Handle m_texture{Handle::Kind::Texture};
     glm::ivec2 m_size;
+    bool m_opaque;
 };
 
 /// A texture to draw into, with a depth buffer. It starts clear.

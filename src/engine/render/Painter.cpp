@@ -87,8 +87,6 @@ Painter::~Painter() {
 }
 
 void Painter::SetClip(const std::optional<Rect>& clip) {
-    if (clip == m_clip) return;
-    Flush();
     m_clip = clip;
 }
 
@@ -98,12 +96,18 @@ void Painter::Draw(const Picture* picture, std::span<const Vertex2D> triangles, 
 }
 
 void Painter::Draw(const gl::Texture& texture, std::span<const Vertex2D> triangles, PaintMode mode) {
+    if (triangles.empty()) return;
     const bool grey = mode == PaintMode::Grey;
-    if (&texture != m_texture || grey != m_grey) Flush();
-    m_texture = &texture;
-    m_grey = grey;
-    for (const Vertex2D& vertex : triangles)
-        m_batch.push_back({vertex.position, vertex.uv, Pack(vertex.color, mode == PaintMode::Additive)});
+    if (HidesTarget(texture, triangles, mode)) m_batches.clear();
+    if (m_batches.empty() || m_batches.back().texture != &texture || m_batches.back().grey != grey ||
+        m_batches.back().clip != m_clip)
+        m_batches.push_back({&texture, grey, m_clip, {}});
+    Batch& batch = m_batches.back();
+    batch.opaque = batch.opaque && texture.IsOpaque() && mode != PaintMode::Additive;
+    for (const Vertex2D& vertex : triangles) {
+        batch.opaque = batch.opaque && vertex.color.a >= 1;
+        batch.vertices.push_back({vertex.position, vertex.uv, Pack(vertex.color, mode == PaintMode::Additive)});
+    }
 }
 
 void Painter::DrawRect(const Picture* picture, const Rect& area, Color color, PaintMode mode) {
@@ -123,13 +127,40 @@ bool Painter::IsVisible(std::span<const Vertex2D> triangles) const {
     return alpha > 0 && !VisibleArea().Intersect(Rect::FromCorners(min, max)).IsEmpty();
 }
 
+bool Painter::HidesTarget(const gl::Texture& texture, std::span<const Vertex2D> triangles, PaintMode mode) const {
+    // Blending may leave a quarter of a pixel's width uncovered at an edge.
+    constexpr float kEdge = 0.25f;
+    if (mode != PaintMode::Normal || !texture.IsOpaque() || triangles.size() != 6) return false;
+    Vec2 min(std::numeric_limits<float>::max()), max = -min;
+    for (const Vertex2D& vertex : triangles) {
+        if (vertex.color.a < 1) return false;
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    // Two triangles fill their bounds only if they make an upright rectangle.
+    float area = 0;
+    for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        const Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    const Vec2 size = max - min;
+    const Rect target = Rect::FromCorners({0, 0}, m_size);
+    return std::abs(area - size.x * size.y) <= kEdge * (size.x + size.y) &&
+           glm::all(glm::lessThanEqual(min, Vec2(kEdge))) &&
+           glm::all(glm::greaterThanEqual(max, Vec2(m_size) - kEdge)) && VisibleArea() == target;
+}
+
 Rect Painter::VisibleArea() const {
     const Rect target = Rect::FromCorners({0, 0}, m_size);
     return m_clip ? target.Intersect(*m_clip) : target;
 }
 
 void Painter::Flush() {
-    if (m_batch.empty()) return;
+    for (const Batch& batch : m_batches) Send(batch);
+    m_batches.clear();
+}
+
+void Painter::Send(const Batch& batch) const {
     static gl::Buffer buffer;
     static const gl::VertexArray layout = [] {
         gl::VertexArray array;
@@ -139,27 +170,27 @@ void Painter::Flush() {
         return array;
     }();
 
-    const gl::Shader& shader = ShaderFor(m_texture != &gl::WhiteTexture(), m_grey);
+    const gl::Shader& shader = ShaderFor(batch.texture != &gl::WhiteTexture(), batch.grey);
     shader.Use();
     shader.Set("uSize", Vec2(m_size));
-    m_texture->Bind();
+    batch.texture->Bind();
     layout.Bind();
-    buffer.Upload(m_batch, GL_STREAM_DRAW);
+    buffer.Upload(batch.vertices, GL_STREAM_DRAW);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    // A software renderer saves reading back what an opaque batch covers.
+    (batch.opaque ? glDisable : glEnable)(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (m_clip) {
-        const Rect area = VisibleArea();
+    if (batch.clip) {
+        const Rect area = Rect::FromCorners({0, 0}, m_size).Intersect(*batch.clip);
         const glm::ivec2 corner = glm::round(area.Min()),
                          size = glm::max(glm::ivec2(glm::round(area.Max())) - corner, 0);
         glEnable(GL_SCISSOR_TEST);
         glScissor(corner.x, corner.y, size.x, size.y);
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_batch.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
     glDisable(GL_SCISSOR_TEST);
-    m_batch.clear();
 }
 
 } // namespace engine

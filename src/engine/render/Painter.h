@@ -1,7 +1,8 @@
 #pragma once
 
 // Draws flat triangles over whatever is in the bound target, in the order given, in as few batches as it can.
-// Positions are pixels from the bottom left corner; (0, 0) of a texture is its bottom left corner too.
+// Positions are pixels from the bottom left corner; (0, 0) of a texture is its bottom left corner too. Batches wait
+// until they are sent, and an opaque rectangle over the whole target drops those before it, which nobody would see.
 
 #include "engine/base/Math.h"
 
@@ -60,15 +61,24 @@ private:
         std::array<std::uint8_t, 4> color;
     };
 
+    struct Batch {
+        const gl::Texture* texture = nullptr;
+        bool grey = false;
+        std::optional<Rect> clip;
+        std::vector<PackedVertex> vertices;
+        bool opaque = true; ///< Nothing of it lets through what is beneath, so it needs no blending.
+    };
+
     /// What cannot be seen is not worth rasterising.
     bool IsVisible(std::span<const Vertex2D> triangles) const;
+    /// Whether nothing drawn before these triangles would show through them.
+    bool HidesTarget(const gl::Texture& texture, std::span<const Vertex2D> triangles, PaintMode mode) const;
     Rect VisibleArea() const;
+    void Send(const Batch& batch) const;
 
     glm::ivec2 m_size;
     std::optional<Rect> m_clip;
-    const gl::Texture* m_texture = nullptr;
-    bool m_grey = false;
-    std::vector<PackedVertex> m_batch;
+    std::vector<Batch> m_batches; ///< The last takes what is drawn with its texture next.
 };
 
 } // namespace engine

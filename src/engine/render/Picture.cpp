@@ -87,7 +87,10 @@ const gl::Texture& Picture::Texture(float scale) const {
     // Rounding can leave a blank last column or row, which would show as a seam.
     image->w = std::min(image->w, width);
     image->h = std::clamp(static_cast<int>(std::round(m_size.y * width / m_size.x)), 1, image->h);
-    texture = std::make_unique<gl::Texture>(glm::ivec2(image->w, image->h), Premultiplied(*image).data());
+    const std::vector<std::uint8_t> pixels = Premultiplied(*image);
+    bool opaque = true;
+    for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) opaque = pixels[alpha] == 255;
+    texture = std::make_unique<gl::Texture>(glm::ivec2(image->w, image->h), pixels.data(), opaque);
     return *texture;
 }
 

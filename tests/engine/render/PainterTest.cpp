@@ -64,6 +64,53 @@ TEST(Painter, ClipsAddsAndGreys) {
     EXPECT_EQ(screen.At(48, 40), Color::FromBytes(76, 76, 76));
 }
 
+TEST(Painter, OnlyAnOpaqueRectangleOverTheWholeTargetHidesWhatCameBefore) {
+    struct Case {
+        const char* name;
+        std::function<void(Painter&)> cover;
+        glm::ivec2 pixel;
+        Color seen;
+    };
+    const Case cases[] = {
+        {"opaque", [](Painter& painter) { painter.DrawRect(nullptr, kScreen, kGreen); }, {32, 32}, kGreen},
+        {"translucent",
+         [](Painter& painter) { painter.DrawRect(nullptr, kScreen, kGreen.WithAlpha(0)); },
+         {32, 32},
+         kRed},
+        {"added",
+         [](Painter& painter) { painter.DrawRect(nullptr, kScreen, kGreen, PaintMode::Additive); },
+         {32, 32},
+         Color{1, 1, 0}},
+        {"a column short",
+         [](Painter& painter) {
+             painter.DrawRect(nullptr, {0, 0, 63, 64}, kGreen);
+         },
+         {63, 32},
+         kRed},
+        {"clipped",
+         [](Painter& painter) {
+             painter.SetClip(Rect{0, 0, 32, 64});
+             painter.DrawRect(nullptr, kScreen, kGreen);
+         },
+         {48, 32},
+         kRed},
+        {"clear in places",
+         [](Painter& painter) { painter.DrawRect(LoadPicture("Pictures/half").get(), kScreen); },
+         {32, 48},
+         kRed},
+    };
+    for (const Case& test : cases) {
+        const Bitmap screen = Paint([&test](Painter& painter) {
+            // Sent at once, so that only the red comes before the cover.
+            painter.DrawRect(nullptr, kScreen, kBlue);
+            painter.Flush();
+            painter.DrawRect(nullptr, kScreen, kRed);
+            test.cover(painter);
+        });
+        EXPECT_EQ(screen.At(test.pixel.x, test.pixel.y), test.seen) << test.name;
+    }
+}
+
 TEST(Font, AnOutlineSurroundsTheGlyph) {
     const Bitmap screen = Paint([](Painter& painter) {
         for (const auto& [outline, color] : {std::pair(0.1f, kRed), std::pair(0.f, kWhite)}) {
