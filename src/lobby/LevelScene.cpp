@@ -35,6 +35,7 @@ namespace {
 constexpr float kDesignAspect = 0.5625f;
 constexpr int kTierLevels = 80;
 constexpr double kOfflineWindowDue = 600;
+constexpr int kRestingFrameRate = 20;
 
 int GameDataInt(GameDataType column) {
     return DataGameData::Get(column).Int();
@@ -388,6 +389,8 @@ void LevelScene::InitQuality() {
         screen.verticalSync = 1;
     }
     screen.frameRate = 60;
+    // Left alone, the lobby moves only its idle animations, which a third of the rate draws well enough.
+    screen.restingFrameRate = kRestingFrameRate;
 }
 
 } // namespace game

@@ -126,6 +126,12 @@ void Tween::KillAll(const Tracked& target) {
         if (tween->m_target == &target) tween->Kill();
 }
 
+bool Tween::AnyEnding() {
+    return std::any_of(s_tweens.begin(), s_tweens.end(), [](const auto& tween) {
+        return !tween->IsDestroyed() && tween->m_target && tween->m_passes != kForever;
+    });
+}
+
 namespace Tweens {
 
 Tween& Move(Object& object, Vec3 end, float seconds) {

@@ -47,6 +47,8 @@ public:
     /// Called by the loop in each frame.
     static void AdvanceAll();
     static void KillAll(const Tracked& target);
+    /// Whether a tween that will end is running: something is on its way somewhere, beyond what loops for ever.
+    static bool AnyEnding();
 
 private:
     void Advance();

@@ -17,6 +17,8 @@ BOOST_DEFINE_ENUM_CLASS(Haptic, Selection, Success, Warning, Failure, Light, Med
 /// What the game has asked of the screen.
 struct ScreenRequests {
     int frameRate = 60; ///< frames a second; kept whatever the monitor does
+    /// Frames a second while only idle animations move, below `frameRate`; 0 never rests. A new scene clears it.
+    int restingFrameRate = 0;
     int qualityLevel = 2;
     int verticalSync = 0;
     glm::ivec2 resolution{0, 0}; ///< never changes the display mode or the window

@@ -1,10 +1,13 @@
 #include "engine/platform/Display.h"
 
+#include "engine/anim/Tween.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Presence.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
 #include <chrono>
@@ -21,7 +24,6 @@ using Timer = std::chrono::steady_clock;
 constexpr glm::ivec2 kPortrait{720, 1280};
 constexpr glm::ivec2 kSmallestWindow{180, 320};
 constexpr float kShareOfMonitor = 0.92f;
-constexpr int kDefaultFrameRate = 60;
 constexpr std::chrono::milliseconds kBackgroundRest{100};
 
 // The window and its context last as long as the process: drivers do not survive being unloaded before the caches.
@@ -78,9 +80,16 @@ void Present() {
     SDL_GL_SwapWindow(s_window);
 }
 
-Timer::duration FrameLength() {
-    const int rate = Device::Requests().frameRate;
-    return Timer::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : kDefaultFrameRate);
+/// Sleeps until `due`; while resting, the first event ends the wait, so that a touch is answered at once.
+void WaitUntil(Timer::time_point due, bool resting) {
+    if (!resting) {
+        std::this_thread::sleep_until(due);
+        return;
+    }
+    for (Timer::time_point now = Timer::now(); now < due; now = Timer::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()))) return;
+    }
 }
 
 } // namespace
@@ -111,23 +120,30 @@ bool HasWindow() {
 void RunMainLoop() {
     if (!HasWindow()) OpenWindow();
     WindowEvents events(*s_window);
-    Timer::time_point due = Timer::now(), previous = due - FrameLength();
-    for (events.Poll(); !Device::IsQuitRequested(); events.Poll()) {
+    FramePacer pacer;
+    const ScreenRequests& requests = Device::Requests();
+    Timer::time_point due = Timer::now(), previous = due - pacer.FrameLength(requests);
+    std::string scene = Scenes::ActiveName();
+    for (bool input = events.Poll(); !Device::IsQuitRequested(); input = events.Poll()) {
         if (Presence::IsAway()) {
             // The picture stands still, but is drawn again when the window is uncovered or resized.
             if (SDL_WaitEventTimeout(nullptr, kBackgroundRest.count()) && SDL_HasEvent(SDL_WINDOWEVENT)) {
                 events.Poll();
                 Present();
             }
-            previous = Timer::now() - FrameLength();
+            previous = Timer::now() - pacer.FrameLength(requests);
             continue;
         }
         const Timer::time_point now = Timer::now();
+        const bool sceneChanged = std::exchange(scene, Scenes::ActiveName()) != Scenes::ActiveName();
+        pacer.Note(now, input, sceneChanged || Tween::AnyEnding());
+        // Woken early by a touch, the frame goes now.
+        if (input) due = std::min(due, now);
         World::RunFrame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         Present();
         // A late frame is not made up for with hurried ones.
-        due = std::max(due + FrameLength(), Timer::now());
-        std::this_thread::sleep_until(due);
+        due = std::max(due + pacer.FrameLength(requests), Timer::now());
+        WaitUntil(due, pacer.IsResting(requests));
     }
     Presence::Close();
 }

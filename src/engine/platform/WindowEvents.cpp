@@ -22,10 +22,16 @@ WindowEvents::WindowEvents(SDL_Window& window) : m_window(window) {
     MeasureScreen();
 }
 
-void WindowEvents::Poll() {
+bool WindowEvents::Poll() {
     FollowTypingField();
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    bool acted = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Handle(event);
+        acted = acted || (event.type >= SDL_KEYDOWN && event.type < SDL_JOYAXISMOTION) ||
+                (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED);
+    }
     MeasureScreen();
+    return acted;
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {

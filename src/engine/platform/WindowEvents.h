@@ -14,8 +14,8 @@ class WindowEvents {
 public:
     explicit WindowEvents(SDL_Window& window);
 
-    /// Handles all that has happened since the last call.
-    void Poll();
+    /// Handles all that has happened since the last call; true if the player did anything.
+    bool Poll();
 
 private:
     void Handle(const SDL_Event& event);

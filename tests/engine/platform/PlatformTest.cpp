@@ -1,6 +1,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Presence.h"
@@ -29,6 +30,31 @@ TEST(Clock, SimulatedTimeKeepsItsZoneAndItsFractions) {
     EXPECT_EQ(CalendarTime::FromMilliseconds(-1), (CalendarTime{1969, 12, 31, 23, 59, 59, 999}));
     for (const char* bad : {"2026-02-30T10:00:00", "2026-12-18", "2026-12-18T10:00:00Z"})
         EXPECT_FALSE(CalendarTime::Parse(bad)) << bad;
+}
+
+TEST(FramePacer, RestsOnlyWhenAllowedAndQuietAndWakesAtTheFirstInput) {
+    using namespace std::chrono_literals;
+    const FramePacer::Clock::time_point start{1h};
+    const ScreenRequests lobby{.frameRate = 60, .restingFrameRate = 20}, match{.frameRate = 30};
+    const auto perSecond = [](int frames) { return FramePacer::Clock::duration(1s) / frames; };
+    FramePacer pacer;
+    pacer.Note(start, true, false);
+    EXPECT_EQ(pacer.FrameLength(lobby), perSecond(60));
+    pacer.Note(start + FramePacer::kRestAfter - 1ms, false, false);
+    EXPECT_FALSE(pacer.IsResting(lobby));
+    pacer.Note(start + FramePacer::kRestAfter, false, false);
+    EXPECT_TRUE(pacer.IsResting(lobby));
+    EXPECT_EQ(pacer.FrameLength(lobby), perSecond(20));
+    EXPECT_EQ(pacer.FrameLength(match), perSecond(30)) << "a match never rests";
+    EXPECT_FALSE(pacer.IsResting({.frameRate = 15, .restingFrameRate = 20})) << "resting is never faster";
+
+    pacer.Note(start + 10s, true, false);
+    EXPECT_EQ(pacer.FrameLength(lobby), perSecond(60)) << "an input wakes it at once";
+    pacer.Note(start + 20s, false, true);
+    pacer.Note(start + 21s, false, false);
+    EXPECT_FALSE(pacer.IsResting(lobby)) << "something under way counts as activity";
+    pacer.Note(start + 23s, false, false);
+    EXPECT_TRUE(pacer.IsResting(lobby));
 }
 
 TEST(Input, ATapWithinOneFrameIsSeenOnceAndLeavingCancelsTouches) {
