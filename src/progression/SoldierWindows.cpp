@@ -86,6 +86,18 @@ void BeforeAfterWindow::ShowEffect(int side, int grade) {
     effects[static_cast<std::size_t>(grade >= 0 && grade <= 3 ? grade : 3)]->SetActive(true);
 }
 
+void BeforeAfterWindow::ShowUnit(CharacterProfession kind, const Grade& grade, const PicturePtr& background) {
+    const std::string name = Coloured(SoldierMgr::Instance().GetName(kind), grade.colour);
+    nameText1->SetText(name);
+    nameText2->SetText(name);
+    nameStageText1->SetText(Coloured(grade.text, grade.colour));
+    nameStageText2->SetText(Coloured(grade.text, grade.colour));
+    stageIcon1->SetPicture(GameEntry::GetSoldierIcon(kind));
+    stageIcon2->SetPicture(GameEntry::GetSoldierIcon(kind));
+    stageBG1->SetPicture(background);
+    stageBG2->SetPicture(background);
+}
+
 void UpSoldierStageWindow::Describe(Description<UpSoldierStageWindow>& d) {
     DescribeSides(d);
     d.Field("stageNum1", &UpSoldierStageWindow::stageNum1);
@@ -112,16 +124,7 @@ void UpSoldierStageWindow::InitSolider(CharacterProfession kind) {
     ShowEffect(1, grade);
     ShowEffect(2, grade);
     SetRanks(level);
-    const Grade g = SoldierGrade(stage);
-    const std::string name = Coloured(SoldierMgr::Instance().GetName(kind), g.colour);
-    nameText1->SetText(name);
-    nameText2->SetText(name);
-    nameStageText1->SetText(Coloured(g.text, g.colour));
-    nameStageText2->SetText(Coloured(g.text, g.colour));
-    stageIcon1->SetPicture(GameEntry::GetSoldierIcon(kind));
-    stageIcon2->SetPicture(GameEntry::GetSoldierIcon(kind));
-    stageBG1->SetPicture(GameEntry::GetBattleBG(stage));
-    stageBG2->SetPicture(GameEntry::GetBattleBG(stage));
+    ShowUnit(kind, SoldierGrade(stage), GameEntry::GetBattleBG(stage));
     fcText1->SetText(NumberHelper::ToStringScientific(SoldierFightingPower(kind, level - 1, stage)));
     fcText2->SetText(NumberHelper::ToStringScientific(SoldierFightingPower(kind, level, stage)));
 }
@@ -133,16 +136,7 @@ void UpSoldierStageWindow::InitHero(CharacterProfession hero) {
     ShowEffect(1, stage);
     ShowEffect(2, stage);
     SetRanks(level);
-    const Grade g = HeroGrade(stage);
-    const std::string name = Coloured(SoldierMgr::Instance().GetName(hero), g.colour);
-    nameText1->SetText(name);
-    nameText2->SetText(name);
-    nameStageText1->SetText(Coloured(g.text, g.colour));
-    nameStageText2->SetText(Coloured(g.text, g.colour));
-    stageIcon1->SetPicture(GameEntry::GetSoldierIcon(hero));
-    stageIcon2->SetPicture(GameEntry::GetSoldierIcon(hero));
-    stageBG1->SetPicture(GameEntry::GetBattleHeroBG(stage));
-    stageBG2->SetPicture(GameEntry::GetBattleHeroBG(stage));
+    ShowUnit(hero, HeroGrade(stage), GameEntry::GetBattleHeroBG(stage));
     fcText1->SetText(NumberHelper::ToStringScientific(HeroPower(hero, level - 1)));
     fcText2->SetText(NumberHelper::ToStringScientific(HeroPower(hero, level)));
 }

@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct Grade;
+
 /// The unit's two sides, before (1) and after (2), with a grade effect each in white, blue, purple and orange.
 class BeforeAfterWindow : public UIWindowBase {
 public:
@@ -30,6 +32,8 @@ protected:
     virtual void InitHero(CharacterProfession profession) = 0;
     /// `grade` 0 to 3 is white to orange; any other value orange.
     void ShowEffect(int side, int grade);
+    /// Names and pictures the same unit on both sides, in one grade and on one background.
+    void ShowUnit(CharacterProfession kind, const Grade& grade, const PicturePtr& background);
 };
 
 class UpSoldierStageWindow : public BeforeAfterWindow {
