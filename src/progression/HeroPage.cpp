@@ -359,12 +359,8 @@ void General::Step() {
                           changeHeroRed->IsActiveSelf() || equipUpStageRed->IsActiveSelf());
 }
 
-void General::OnClickUpHero() {
-    AdvanceGuide();
-    UserData& user = UserData::Instance();
-    if (user.GetCoin() < upCoin) return TopTip("金币不足");
-    user.DelCoin(upCoin, ConsumeWay::GeneralUp);
-    user.AddSoldierLevel(nowSelcetHero, 1);
+void General::RaiseHeroLevel() {
+    UserData::Instance().AddSoldierLevel(nowSelcetHero, 1);
     ShowUpFX();
     InitHero();
     if (LevelScene* lobby = LevelScene::Instance()) {
@@ -372,6 +368,14 @@ void General::OnClickUpHero() {
         lobby->PlayHaptic(1);
     }
     UpHeroResetCountDown();
+}
+
+void General::OnClickUpHero() {
+    AdvanceGuide();
+    UserData& user = UserData::Instance();
+    if (user.GetCoin() < upCoin) return TopTip("金币不足");
+    user.DelCoin(upCoin, ConsumeWay::GeneralUp);
+    RaiseHeroLevel();
     AliyunLog::Instance().HeroLog(EMHeroState::levelup, nowSelcetHero);
     SensorsManager::Get().GeneralLevelUp();
 }
@@ -381,14 +385,7 @@ void General::OnClickUpstar() {
     const int price = std::stoi(UpStarDiamondText->GetText());
     if (user.GetDiamond() < price) return TopTip("钻石不足");
     user.DelDiamond(price, ConsumeWay::GeneralSatr);
-    user.AddSoldierLevel(nowSelcetHero, 1);
-    ShowUpFX();
-    InitHero();
-    if (LevelScene* lobby = LevelScene::Instance()) {
-        lobby->RefreshUserCoin();
-        lobby->PlayHaptic(1);
-    }
-    UpHeroResetCountDown();
+    RaiseHeroLevel();
     if (auto* window = UIManager::OpenUIWindow<UpStarWindow>()) window->InitWindow(nowSelcetHero);
 }
 

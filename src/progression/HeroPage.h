@@ -102,6 +102,8 @@ private:
     void SetHeroName(CharacterProfession hero);
     void SetDebrisIcon(CharacterProfession hero);
     std::string HeroLevelPrice() const;
+    /// One level more for the shown hero, paid already: the effect, the page, the lobby's purse and the next gate.
+    void RaiseHeroLevel();
 
     static inline Ref<General> s_instance;
 };
