@@ -85,6 +85,15 @@ protected:
         return unit;
     }
 
+    /// Members that are only data, so that capacities are easy to set.
+    static void Grow(TeamManager& team, int members) {
+        while (static_cast<int>(team.characters.size()) < members) {
+            Character& unit = Object::Create("member").Add<Character>();
+            unit.teamManager = &team;
+            team.characters.push_back(&unit);
+        }
+    }
+
     /// The match's frame: the teams in list order, the engine's frame, then the teams' late steps.
     void Play(float seconds) {
         for (float time = 0; time < seconds; time += kFrame) {

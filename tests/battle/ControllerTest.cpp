@@ -6,17 +6,7 @@ namespace {
 
 using enum CharacterProfession;
 
-class Controllers : public BattleFixture {
-protected:
-    /// Members that are only data, so that capacities are easy to set.
-    static void Grow(TeamManager& team, int members) {
-        while (static_cast<int>(team.characters.size()) < members) {
-            Character& unit = Object::Create("member").Add<Character>();
-            unit.teamManager = &team;
-            team.characters.push_back(&unit);
-        }
-    }
-};
+using Controllers = BattleFixture;
 
 TEST_F(Controllers, AComputerTeamFleesFromOnlyStrongerTeamsAndGivesUpOnFarStrongerTargets) {
     auto& self = static_cast<AIManager&>(MakeTeam(2, Vec3(0)));

@@ -8,14 +8,6 @@ namespace {
 
 class States : public BattleFixture {
 protected:
-    /// Members that are only data, so that capacities are easy to set.
-    static void Grow(TeamManager& team, int members) {
-        while (static_cast<int>(team.characters.size()) < members) {
-            Character& unit = Object::Create("member").Add<Character>();
-            unit.teamManager = &team;
-            team.characters.push_back(&unit);
-        }
-    }
     /// A post of the boundary layer standing at `position`.
     static void Wall(Vec3 position) {
         Object& wall = Object::Create("wall");

@@ -18,11 +18,7 @@ TEST_F(Team, RadiiAndSpeedFollowTheMemberCount) {
         float radius, speed;
     } cases[] = {{1, 5, 7.1f}, {4, 5, 6.8f}, {5, 5.4f, 6.7f}, {10, 6.2f, 6.2f}, {17, 7, 5.5f}, {30, 7.8f, 5}};
     for (const auto& [members, radius, speed] : cases) {
-        while (static_cast<int>(team.characters.size()) < members) {
-            Character& unit = Object::Create("member").Add<Character>();
-            unit.teamManager = &team;
-            team.characters.push_back(&unit);
-        }
+        Grow(team, members);
         team.TeamUpdate();
         EXPECT_FLOAT_EQ(team.recruitTrigger->GetSize(), radius) << members;
         EXPECT_NEAR(team.GetMoveSpeed(), speed, 1e-5f) << members;
