@@ -1,5 +1,7 @@
 #include "economy/EconomyUi.h"
 
+#include "data/tables/Tables.h"
+#include "lobby/GameEntry.h"
 #include "lobby/LevelScene.h"
 
 namespace game {
@@ -15,6 +17,17 @@ void ShowLobbyTip(const std::string& tip) {
         lobby->ShowTopTip(tip);
     else
         UIManager::OpenTip(tip);
+}
+
+void RewardItems::SetDebrisIcon(CharacterProfession hero) const {
+    heroDebrisImg->LoadPicture(GameEntry::DebrisIconPath(hero));
+}
+
+std::string RewardItems::ShowEquip(int itemID) const {
+    const auto row = DataConfigEquip::Row(itemID);
+    equioIconImg->LoadPicture("Equip/" + row[ConfigEquipType::IconID].Text());
+    equipBgImg->LoadPicture("LevelScene/equip_quality_" + row[ConfigEquipType::Quality].Text());
+    return row[ConfigEquipType::Item].Text();
 }
 
 } // namespace game

@@ -35,14 +35,7 @@ int AdvertsToday() {
 
 void RewardWindow::Describe(Description<RewardWindow>& d) {
     d.Extends<UIWindowBase>();
-    d.Field("gemObj", &RewardWindow::gemObj);
-    d.Optional("gemImg", &RewardWindow::gemImg);
-    d.Field("heroDebris", &RewardWindow::heroDebris);
-    d.Field("heroDebrisImg", &RewardWindow::heroDebrisImg);
-    d.Field("equipObj", &RewardWindow::equipObj);
-    d.Field("equipBgImg", &RewardWindow::equipBgImg);
-    d.Field("equioIconImg", &RewardWindow::equioIconImg);
-    d.Field("infoText", &RewardWindow::infoText);
+    DescribeItems(d);
     d.Optional("fxAnimator", &RewardWindow::fxAnimator);
     d.Handler("OnClickReward", &RewardWindow::OnClickReward);
 }
@@ -82,10 +75,7 @@ void RewardWindow::InitReward(int type, int itemID, int num, OutputWay way) {
         UserData::Instance().AddHeroDebris(static_cast<CharacterProfession>(itemID), num, outway);
     } else if (type == 3) {
         ShowIf(equipObj, true);
-        const auto row = DataConfigEquip::Row(itemID);
-        equioIconImg->LoadPicture("Equip/" + row[ConfigEquipType::IconID].Text());
-        equipBgImg->LoadPicture("LevelScene/equip_quality_" + row[ConfigEquipType::Quality].Text());
-        infoText->SetText(fmt::format("<color=#EC04E3>{}</color>x{}", row[ConfigEquipType::Item].Text(), num));
+        infoText->SetText(fmt::format("<color=#EC04E3>{}</color>x{}", ShowEquip(itemID), num));
         EquipData::Instance().AddEquip(itemID, num, outway);
     }
 }
@@ -96,10 +86,6 @@ void RewardWindow::OnClickReward() {
         CloseIfOpen(this);
         if (LevelScene* lobby = LevelScene::Instance()) lobby->InitData();
     });
-}
-
-void RewardWindow::SetDebrisIcon(CharacterProfession hero) {
-    heroDebrisImg->LoadPicture(GameEntry::DebrisIconPath(hero));
 }
 
 void AddLifeWindow::Describe(Description<AddLifeWindow>& d) {

@@ -4,12 +4,13 @@
 // stamina window (diamonds or adverts, ten adverts a day), and the offline gold, paid once or twice after an advert.
 
 #include "data/Enums.h"
+#include "economy/EconomyUi.h"
 #include "engine/gui/Gui.h"
 #include "ui/UIWindowBase.h"
 
 namespace game {
 
-class RewardWindow : public UIWindowBase {
+class RewardWindow : public UIWindowBase, public RewardItems {
 public:
     static void Describe(Description<RewardWindow>& description);
     /// Opens the popup, or takes the one on top back from its close, so that the reward is always shown and paid.
@@ -19,15 +20,7 @@ public:
     /// Type 1 diamonds, 2 shards of hero `itemID`, 3 equipment row `itemID`; credited here, not at the tap.
     void InitReward(int type, int itemID, int num, OutputWay way);
     void OnClickReward();
-    void SetDebrisIcon(CharacterProfession hero);
 
-    Ref<Object> gemObj;
-    Ref<Image> gemImg;
-    Ref<Object> heroDebris;
-    Ref<Image> heroDebrisImg;
-    Ref<Object> equipObj;
-    Ref<Image> equipBgImg, equioIconImg;
-    Ref<Text> infoText;
     /// The rays and the reward, which pop in and fade out.
     Ref<Object> fxAnimator;
     OutputWay outway = OutputWay::Default;

@@ -45,14 +45,7 @@ void SigninObj::Describe(Description<SigninObj>& d) {
     d.Field("bgImage", &SigninObj::bgImage);
     d.Field("titleText1", &SigninObj::titleText1);
     d.Optional("titleText2", &SigninObj::titleText2);
-    d.Field("gemObj", &SigninObj::gemObj);
-    d.Optional("gemImg", &SigninObj::gemImg);
-    d.Field("heroDebris", &SigninObj::heroDebris);
-    d.Field("heroDebrisImg", &SigninObj::heroDebrisImg);
-    d.Field("equipObj", &SigninObj::equipObj);
-    d.Field("equipBgImg", &SigninObj::equipBgImg);
-    d.Field("equioIconImg", &SigninObj::equioIconImg);
-    d.Field("infoText", &SigninObj::infoText);
+    DescribeItems(d);
     d.Field("rewardObj", &SigninObj::rewardObj);
     d.Field("rewardText", &SigninObj::rewardText);
     d.Optional("bgImg", &SigninObj::bgImg);
@@ -112,14 +105,7 @@ void SigninObj::InitHeroDebrid(int /*day*/) {
 
 void SigninObj::InitEquip(int /*day*/) {
     equipObj->SetActive(true);
-    const auto row = DataConfigEquip::Row(m_itemid);
-    equioIconImg->LoadPicture("Equip/" + row[ConfigEquipType::IconID].Text());
-    equipBgImg->LoadPicture("LevelScene/equip_quality_" + row[ConfigEquipType::Quality].Text());
-    infoText->SetText(fmt::format("{}x{}", row[ConfigEquipType::Item].Text(), m_num));
-}
-
-void SigninObj::SetDebrisIcon(CharacterProfession hero) {
-    heroDebrisImg->LoadPicture(GameEntry::DebrisIconPath(hero));
+    infoText->SetText(fmt::format("{}x{}", ShowEquip(m_itemid), m_num));
 }
 
 void SigninObj::OnClickReward() {

@@ -4,12 +4,13 @@
 // days, so a skipped day loses nothing; from the fourth week on the fourth week's cards repeat.
 
 #include "data/Enums.h"
+#include "economy/EconomyUi.h"
 #include "engine/gui/Gui.h"
 #include "ui/UIWindowBase.h"
 
 namespace game {
 
-class SigninObj : public Component {
+class SigninObj : public Component, public RewardItems {
 public:
     static void Describe(Description<SigninObj>& description);
 
@@ -18,19 +19,11 @@ public:
     void InitGem(int day);
     void InitHeroDebrid(int day);
     void InitEquip(int day);
-    void SetDebrisIcon(CharacterProfession hero);
     /// Claims this card once; the cards are not buttons in the window.
     void OnClickReward();
 
     Ref<Image> bgImage;
     Ref<Text> titleText1, titleText2;
-    Ref<Object> gemObj;
-    Ref<Image> gemImg;
-    Ref<Object> heroDebris;
-    Ref<Image> heroDebrisImg;
-    Ref<Object> equipObj;
-    Ref<Image> equipBgImg, equioIconImg;
-    Ref<Text> infoText;
     Ref<Object> rewardObj;
     Ref<Text> rewardText;
     /// Normal and highlighted backgrounds.

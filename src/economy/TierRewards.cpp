@@ -32,18 +32,6 @@ std::string BadgeOf(int level) {
     return "Level/Big/dw_icon_lv_" + DataConfigLevelG::Row(level)[ConfigLevelGType::LevelIcon].Text();
 }
 
-template <class Described>
-void DescribeItems(Description<Described>& d) {
-    d.Field("gemObj", &Described::gemObj);
-    d.Optional("gemImg", &Described::gemImg);
-    d.Field("heroDebris", &Described::heroDebris);
-    d.Field("heroDebrisImg", &Described::heroDebrisImg);
-    d.Field("equipObj", &Described::equipObj);
-    d.Field("equipBgImg", &Described::equipBgImg);
-    d.Field("equioIconImg", &Described::equioIconImg);
-    d.Field("infoText", &Described::infoText);
-}
-
 void SetY(Object& object, float y) {
     const Vec3 at = object.LocalPosition();
     object.SetLocalPosition({at.x, y, 0});
@@ -81,14 +69,8 @@ void TierRewardItems::InitHeroDebrid(int itemID, int num) const {
 
 void TierRewardItems::InitEquip(int itemID, int num) const {
     equipObj->SetActive(true);
-    const auto row = DataConfigEquip::Row(itemID);
-    equioIconImg->LoadPicture("Equip/" + row[ConfigEquipType::IconID].Text());
-    equipBgImg->LoadPicture("LevelScene/equip_quality_" + row[ConfigEquipType::Quality].Text());
+    ShowEquip(itemID);
     infoText->SetText(fmt::format("x{}", num));
-}
-
-void TierRewardItems::SetDebrisIcon(CharacterProfession hero) const {
-    heroDebrisImg->LoadPicture(GameEntry::DebrisIconPath(hero));
 }
 
 void LevelRewardObj::Describe(Description<LevelRewardObj>& d) {

@@ -5,6 +5,7 @@
 // has opened.
 
 #include "data/Enums.h"
+#include "economy/EconomyUi.h"
 #include "engine/gui/Gui.h"
 #include "ui/UIWindowBase.h"
 
@@ -15,21 +16,12 @@ bool TierRewardClaimed(int level);
 void SetTierRewardClaimed(int level);
 
 /// The reward items of a level's row, as the list rows and the popup show them.
-struct TierRewardItems {
-    Ref<Object> gemObj;
-    Ref<Image> gemImg;
-    Ref<Object> heroDebris;
-    Ref<Image> heroDebrisImg;
-    Ref<Object> equipObj;
-    Ref<Image> equipBgImg, equioIconImg;
-    Ref<Text> infoText;
-
+struct TierRewardItems : RewardItems {
     /// Shows the one item of the reward's type (1 diamonds, 2 shards, 3 equipment); none for another type.
     void InitReward(int type, int itemID, int num) const;
     void InitGem(int itemID, int num) const;
     void InitHeroDebrid(int itemID, int num) const;
     void InitEquip(int itemID, int num) const;
-    void SetDebrisIcon(CharacterProfession hero) const;
 };
 
 class LevelRewardObj : public Component, public TierRewardItems {
