@@ -64,6 +64,11 @@ void SettingSwitches::SetSFX() {
     Flip(GetSFX() ? 1 : 0, &AudioPlayManager::SetSFXVolume, "SetSFX");
 }
 
+void SettingSwitches::SetQuality() {
+    RecordManager::SaveRecord(kSettings, "GameQuality",
+                              NextQuality(RecordManager::GetIntRecord(kSettings, "GameQuality", 1)));
+}
+
 void SettingSwitches::InitUI(Toggle* music, Toggle* sound, Text* quality) {
     if (music) music->SetOn(GetMusic(), false);
     if (sound) sound->SetOn(GetSFX(), false);
@@ -97,8 +102,7 @@ void Setting::OnClickSound() {
     InitUI();
 }
 void Setting::OnClickQuality() {
-    RecordManager::SaveRecord(kSettings, "GameQuality",
-                              NextQuality(RecordManager::GetIntRecord(kSettings, "GameQuality", 1)));
+    SettingSwitches::SetQuality();
     InitUI();
 }
 void Setting::OnClickCopyQQ() {
@@ -162,8 +166,7 @@ void SettingWindow::OnClickSound() {
     InitUI();
 }
 void SettingWindow::OnClickQuality() {
-    RecordManager::SaveRecord(kSettings, "GameQuality",
-                              NextQuality(RecordManager::GetIntRecord(kSettings, "GameQuality", 1)));
+    SettingSwitches::SetQuality();
     InitUI();
 }
 void SettingWindow::OnClickZhendong() {

@@ -25,6 +25,8 @@ public:
     static bool GetSFX();
     static void SetMusic();
     static void SetSFX();
+    /// Steps the stored picture quality on to the next.
+    static void SetQuality();
     /// Shows the switches and the quality, and applies the quality and the frame rate.
     static void InitUI(Toggle* music, Toggle* sound, Text* quality);
 };
