@@ -74,6 +74,16 @@ std::optional<std::int64_t> DayNumberOf(const std::string& text) {
     return DayNumber(*year, *month, *day);
 }
 
+/// A coin or diamond event's properties: the amount, what is left of it, and where it came from or went.
+CallProperties CoinProperties(const std::string& coinType, int num, const Labels& labels) {
+    const UserData& user = UserData::Instance();
+    return {{"coin_type", coinType},
+            {"coin_num", num},
+            {"coin_left", coinType == "金币" ? user.GetCoin() : static_cast<double>(user.GetDiamond())},
+            {"method", labels.first},
+            {"method_type", labels.second}};
+}
+
 } // namespace
 
 SensorsManager& SensorsManager::Get() {
@@ -306,24 +316,12 @@ void SensorsManager::SignInLog() {
 
 void SensorsManager::ObtainMoney(OutputWay way, int num, const std::string& coinType) {
     if (way == OutputWay::Default) return;
-    const UserData& user = UserData::Instance();
-    const Labels labels = CoinGainLabels(way);
-    Track("get_coins", {{"coin_type", coinType},
-                        {"coin_num", num},
-                        {"coin_left", coinType == "金币" ? user.GetCoin() : static_cast<double>(user.GetDiamond())},
-                        {"method", labels.first},
-                        {"method_type", labels.second}});
+    Track("get_coins", CoinProperties(coinType, num, CoinGainLabels(way)));
 }
 
 void SensorsManager::CostMoney(ConsumeWay way, int num, const std::string& coinType) {
     if (way == ConsumeWay::Default) return;
-    const UserData& user = UserData::Instance();
-    const Labels labels = CoinCostLabels(way);
-    Track("cost_coins", {{"coin_type", coinType},
-                         {"coin_num", num},
-                         {"coin_left", coinType == "金币" ? user.GetCoin() : static_cast<double>(user.GetDiamond())},
-                         {"method", labels.first},
-                         {"method_type", labels.second}});
+    Track("cost_coins", CoinProperties(coinType, num, CoinCostLabels(way)));
 }
 
 void SensorsManager::ObtainItems(const std::string& name, int num, OutputWay way) {
