@@ -131,23 +131,13 @@ void AndroidManager::ShowAd(ADType type) {
     case AndroidPlatform::CORVANE:
         if (corVaneChannel == CorvaneChannel::dujia)
             CallJava("showAD");
-        else if (_isReady())
-            _showVideo();
         else
-            _loadVideo();
+            ShowOrLoadVideo();
         break;
-    case AndroidPlatform::MI:
-        if (_isReady())
-            _showVideo();
-        else
-            _loadVideo();
-        break;
+    case AndroidPlatform::MI: ShowOrLoadVideo(); break;
     case AndroidPlatform::TOUTIAOJUHE:
         Sdks().attribution->Event("event_1");
-        if (_isReady())
-            _showVideo();
-        else
-            _loadVideo();
+        ShowOrLoadVideo();
         break;
     case AndroidPlatform::HUAWEI: CallJava("rewardAdShow"); break;
     case AndroidPlatform::TOUTIAODULI:
@@ -156,6 +146,13 @@ void AndroidManager::ShowAd(ADType type) {
         break;
     case AndroidPlatform::PANGLE: CallJava("showAD"); break;
     }
+}
+
+void AndroidManager::ShowOrLoadVideo() {
+    if (_isReady())
+        _showVideo();
+    else
+        _loadVideo();
 }
 
 bool AndroidManager::_isReady() {

@@ -70,6 +70,8 @@ public:
     bool _isReady();
     void _showVideo();
     void _loadVideo();
+    /// Shows the mediated advert when it is ready, else starts loading it.
+    void ShowOrLoadVideo();
     void _cleanad();
 
     void EventV3(const std::string& event, const std::string& param);
