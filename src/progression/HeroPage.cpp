@@ -303,11 +303,7 @@ void General::InitEquipUpStageRed() {
 }
 
 void General::SkillUpdate() {
-    int x = static_cast<int>(nowSelcetHero) - 4;
-    if (x < 1 || x > 5) x = 1;
-    heroSkillItem_10->InitHeroSkill(x * 1000 + 2, nowSelcetHero, false);
-    heroSkillItem_20->InitHeroSkill(x * 1000, nowSelcetHero, false);
-    heroSkillItem_30->InitHeroSkill(x * 1000 + 1, nowSelcetHero, false);
+    ShowHeroSkills(nowSelcetHero, false, *heroSkillItem_10, *heroSkillItem_20, *heroSkillItem_30);
 }
 
 void General::ShowUpFX() {

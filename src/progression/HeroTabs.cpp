@@ -141,6 +141,15 @@ std::string HeroSkillItem::GetHeroNameStage(int stage) {
     return HeroGrade(stage).text;
 }
 
+void ShowHeroSkills(CharacterProfession hero, bool isHeroWindow, HeroSkillItem& first, HeroSkillItem& second,
+                    HeroSkillItem& third) {
+    int x = static_cast<int>(hero) - 4;
+    if (x < 1 || x > 5) x = 1;
+    first.InitHeroSkill(x * 1000 + 2, hero, isHeroWindow);
+    second.InitHeroSkill(x * 1000, hero, isHeroWindow);
+    third.InitHeroSkill(x * 1000 + 1, hero, isHeroWindow);
+}
+
 void HeroSkillItem::InitHeroSkill(int id, CharacterProfession hero, bool heroWindow) {
     if (upStageFX) upStageFX->SetActive(false);
     skillID = id;

@@ -80,4 +80,9 @@ public:
     bool isHeroWindow = false;
 };
 
+/// Fills the three skill items of a hero, in the order of the hero's skill rows 2, 0 and 1; a kind that is no hero
+/// shows the first hero's.
+void ShowHeroSkills(CharacterProfession hero, bool isHeroWindow, HeroSkillItem& first, HeroSkillItem& second,
+                    HeroSkillItem& third);
+
 } // namespace game

@@ -254,11 +254,7 @@ void HeroWindow::UpHeros() {
 }
 
 void HeroWindow::SkillUpdate() {
-    int x = static_cast<int>(nowSelcetHero) - 4;
-    if (x < 1 || x > 5) x = 1;
-    heroSkillItem_10->InitHeroSkill(x * 1000 + 2, nowSelcetHero, true);
-    heroSkillItem_20->InitHeroSkill(x * 1000, nowSelcetHero, true);
-    heroSkillItem_30->InitHeroSkill(x * 1000 + 1, nowSelcetHero, true);
+    ShowHeroSkills(nowSelcetHero, true, *heroSkillItem_10, *heroSkillItem_20, *heroSkillItem_30);
 }
 
 void HeroWindow::ChooseBtnClick() {
