@@ -114,6 +114,8 @@ public:
 
     // Members.
     void AddCharacter(Character* character, bool changeLevel, bool showFX, bool isResurgence);
+    /// The level at which a unit of that kind serves in this team.
+    int UnitLevel(CharacterProfession kind) const;
     /// A member has fallen; `_teamManager` is the killer, null for the box edge.
     void RemoveCharacter(Character* character, TeamManager* _teamManager);
     void RemoveCharacter(Character* character);

@@ -57,10 +57,7 @@ void TeamManager::AddCharacter(Character* character, bool changeLevel, bool show
     characters.push_back(character);
     MembersChanged();
     if (IsPlayer() && !character->IsHero()) ++s_pendingRecruits;
-    if (changeLevel) {
-        const int unitLevel = IsPlayer() ? UserData::Instance().GetSoldierLevel(character->profession, true) : level;
-        character->InitCharacter(unitLevel, character->profession, false);
-    }
+    if (changeLevel) character->InitCharacter(UnitLevel(character->profession), character->profession, false);
     if (showFX) {
         if (IsPlayer()) Haptic(1);
         if (isResurgence)
@@ -70,6 +67,10 @@ void TeamManager::AddCharacter(Character* character, bool changeLevel, bool show
     }
     if (!m_deferLayout) ReListCharacter();
     if (TutorialHooks::exists()) TutorialHooks::recruitCharacter();
+}
+
+int TeamManager::UnitLevel(CharacterProfession kind) const {
+    return IsPlayer() ? UserData::Instance().GetSoldierLevel(kind, true) : level;
 }
 
 void TeamManager::RemoveCharacter(Character* character) {
@@ -177,8 +178,9 @@ void TeamManager::Capture(TeamManager& killer) {
         Character* unit = deathCharacters[taken].Get();
         if (!unit) continue;
         unit->teamManager = &killer;
-        unit->InitCharacter(killer.level, unit->profession, false);
-        killer.AddCharacter(unit, true, true, true);
+        // Once, at the level it serves at: its new team would make it again otherwise.
+        unit->InitCharacter(killer.UnitLevel(unit->profession), unit->profession, false);
+        killer.AddCharacter(unit, false, true, true);
         unit->Owner().SetActive(true);
         unit->isResurrection = true;
         unit->SetState(CharacterState::RESURGENCE, true);
