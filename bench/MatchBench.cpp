@@ -20,8 +20,10 @@
 #include "match/GameView.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -128,12 +130,14 @@ double DrawnFrameMilliseconds() {
 
 /// A team of N soldiers loses them one frame's batch at a time, then its hero: the killer takes all N at once. Each
 /// iteration is one such capture; "worst" is the longest drawn frame from the hero's fall until the captured soldiers
-/// have risen and marched for three seconds.
+/// have risen and marched for three seconds, "capture" the fall itself, before its frame is drawn, and "median" the
+/// middle one of the frames after it.
 void CaptureFrame(benchmark::State& state) {
     constexpr int kFallenEachFrame = 20;
     constexpr int kFramesAfter = 90;
     const auto soldiers = static_cast<int>(state.range(0));
-    double worst = 0;
+    double worst = 0, capture = 0;
+    std::vector<double> after;
     for (auto _ : state) {
         state.PauseTiming();
         StartMatch(48);
@@ -160,16 +164,20 @@ void CaptureFrame(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         loser.characters.front()->Hit(1e9f, &killer, &winner);
-        worst = std::max(worst,
-                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() +
-                             DrawnFrameMilliseconds());
-        for (int frame = 0; frame < kFramesAfter; ++frame) worst = std::max(worst, DrawnFrameMilliseconds());
+        const double fall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        capture = std::max(capture, fall);
+        worst = std::max(worst, fall + DrawnFrameMilliseconds());
+        for (int frame = 0; frame < kFramesAfter; ++frame) after.push_back(DrawnFrameMilliseconds());
+        worst = std::max(worst, *std::max_element(after.begin(), after.end()));
         state.counters["captured"] = static_cast<double>(winner.characters.size() - before);
         state.PauseTiming();
         World::Clear();
         state.ResumeTiming();
     }
     state.counters["worst"] = worst;
+    state.counters["capture"] = capture;
+    std::nth_element(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(after.size() / 2), after.end());
+    state.counters["median"] = after[after.size() / 2];
 }
 BENCHMARK(CaptureFrame)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -102,12 +102,9 @@ void Painter::Draw(const gl::Texture& texture, std::span<const Vertex2D> triangl
     if (m_batches.empty() || m_batches.back().texture != &texture || m_batches.back().grey != grey ||
         m_batches.back().clip != m_clip)
         m_batches.push_back({&texture, grey, m_clip, {}});
-    Batch& batch = m_batches.back();
-    batch.opaque = batch.opaque && texture.IsOpaque() && mode != PaintMode::Additive;
-    for (const Vertex2D& vertex : triangles) {
-        batch.opaque = batch.opaque && vertex.color.a >= 1;
-        batch.vertices.push_back({vertex.position, vertex.uv, Pack(vertex.color, mode == PaintMode::Additive)});
-    }
+    std::vector<PackedVertex>& vertices = m_batches.back().vertices;
+    for (const Vertex2D& vertex : triangles)
+        vertices.push_back({vertex.position, vertex.uv, Pack(vertex.color, mode == PaintMode::Additive)});
 }
 
 void Painter::DrawRect(const Picture* picture, const Rect& area, Color color, PaintMode mode) {
@@ -179,8 +176,7 @@ void Painter::Send(const Batch& batch) const {
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    // A software renderer saves reading back what an opaque batch covers.
-    (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (batch.clip) {
         const Rect area = Rect::FromCorners({0, 0}, m_size).Intersect(*batch.clip);

@@ -66,7 +66,6 @@ private:
         bool grey = false;
         std::optional<Rect> clip;
         std::vector<PackedVertex> vertices;
-        bool opaque = true; ///< Nothing of it lets through what is beneath, so it needs no blending.
     };
 
     /// What cannot be seen is not worth rasterising.
