@@ -35,7 +35,7 @@ namespace {
 constexpr float kDesignAspect = 0.5625f;
 constexpr int kTierLevels = 80;
 constexpr double kOfflineWindowDue = 600;
-constexpr int kRestingFrameRate = 20;
+constexpr int kRestingFrameRate = 15;
 
 int GameDataInt(GameDataType column) {
     return DataGameData::Get(column).Int();
@@ -389,7 +389,7 @@ void LevelScene::InitQuality() {
         screen.verticalSync = 1;
     }
     screen.frameRate = 60;
-    // Left alone, the lobby moves only its idle animations, which a third of the rate draws well enough.
+    // Left alone, the lobby moves only its idle animations, which a quarter of the rate draws well enough.
     screen.restingFrameRate = kRestingFrameRate;
 }
 
