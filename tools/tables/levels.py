@@ -49,7 +49,7 @@ def ramp(level, first, last, bend=1.0):
 
 def difficulty_weights(level):
     """A peak that moves from the easiest row of AI_Level towards the hardest."""
-    peak = ramp(level, 10, 40, 0.6) / 10
+    peak = ramp(level, 15, 55, 0.5) / 10
     return [max(0, round(40 - 12 * abs(row - peak))) for row in range(7)]
 
 
