@@ -15,6 +15,10 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
 namespace game::playtest {
 namespace {
 
@@ -75,13 +79,29 @@ void AddOwnSamples() {
     });
 }
 
+/// The scene that each window is seen in, where it is not the lobby: some windows read it to choose their buttons.
+std::string HomeScene(const std::string& windowClass) {
+    static const std::map<std::string, std::string, std::less<>> homes{
+        {"ActivityWinWindow", ApplicationManager::GameScene}, {"FailWindow", ApplicationManager::GameScene},
+        {"GameEndWindow", ApplicationManager::GameScene},     {"WinWindow", ApplicationManager::GameScene},
+        {"BattleWinWindow", ApplicationManager::BattleScene}, {"BattleLoseWindow", ApplicationManager::BattleScene},
+    };
+    const auto home = homes.find(windowClass);
+    return home == homes.end() ? ApplicationManager::LevelScene : home->second;
+}
+
+constexpr const char* kTaskTips = "DayTaskTipsWindow";
+
 /// Opens the window as the game does, so that it reads the records and plays its opening, then fills it.
 void ShowWindow(const std::string& windowClass) {
     Scenes::LoadNow("Showroom");
     UIManager::CloseAllUI();
+    ApplicationManager::SceneName = HomeScene(windowClass);
     UIWindowBase* window = UIManager::OpenUIWindow(windowClass);
     if (!window) throw std::runtime_error(fmt::format("the window {} did not open", windowClass));
     if (const auto sample = Samples().find(windowClass); sample != Samples().end()) sample->second(*window);
+    // A filled sample may count toward a daily task, whose banner would hide the window's top.
+    if (windowClass != kTaskTips && UIManager::GetUI(kTaskTips)) UIManager::CloseUIWindow(kTaskTips, false);
     RunFor(kWindowSeconds);
 }
 
