@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <string>
 
 namespace game {
 namespace {
@@ -63,7 +64,12 @@ void FinishGuides() {
     SaveRecord("Guid", "isGuidByLevelScen_GuideEnd", true);
     // `SetTodySignin` knows the day only once the time service has answered.
     const CalendarTime now = user.GetDateTime();
-    SaveRecord("SigninDdy", fmt::format("{}_{}_{}", now.year, now.month, now.day), true);
+    const std::string today = fmt::format("{}_{}_{}", now.year, now.month, now.day);
+    SaveRecord("SigninDdy", today, true);
+    // A returning player has had today's change of day and seen its login tip, so the first scene stays clear.
+    SaveRecord("UserData", "RefreshDay", today);
+    SaveRecord("daytast", "tast1", 1);
+    SaveRecord("daytast", "isShow1", true);
 }
 
 void DismissNotices(int level) {
