@@ -2,6 +2,8 @@
 
 #include "engine/scene/Markup.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,8 @@ constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』�
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘(";
 /// Keeps rounding from wrapping a text in a box that was made to fit it.
 constexpr float kWidthTolerance = 0.01f;
+/// A wrapped paragraph whose last line is shorter than this share of the box is spread over its lines evenly.
+constexpr float kShortestLastLine = 0.25f;
 
 std::optional<Color> TryParseColor(std::string_view text) {
     constexpr std::pair<std::string_view, int> kNames[] = {
@@ -90,7 +94,9 @@ std::string LiteralText(std::string_view text) {
     return ReplaceAll(text, "<", EncodeUtf8(std::u32string(1, kLiteralOpen)));
 }
 
-std::vector<TextLine> BreakLines(const std::vector<TextCharacter>& characters, float width) {
+namespace {
+
+std::vector<TextLine> BreakAt(const std::vector<TextCharacter>& characters, float width) {
     std::vector<TextLine> lines;
     for (int begin = 0; begin < static_cast<int>(characters.size());) {
         TextLine line{begin, FindLineEnd(characters, begin, width)};
@@ -101,6 +107,22 @@ std::vector<TextLine> BreakLines(const std::vector<TextCharacter>& characters, f
         begin = line.end;
     }
     return lines;
+}
+
+} // namespace
+
+std::vector<TextLine> BreakLines(const std::vector<TextCharacter>& characters, float width) {
+    std::vector<TextLine> lines = BreakAt(characters, width);
+    const bool oneParagraph = std::ranges::none_of(characters, [](const TextCharacter& c) { return c.code == U'\n'; });
+    if (lines.size() < 2 || !oneParagraph || lines.back().width >= width * kShortestLastLine) return lines;
+    // Two characters alone under a full line read as a slip: find the narrowest box that keeps the count of lines.
+    float fits = width;
+    float tooNarrow = width / static_cast<float>(lines.size()) - kWidthTolerance;
+    for (int step = 0; step < 12 && fits - tooNarrow > 0.5f; ++step) {
+        const float middle = (fits + tooNarrow) / 2;
+        (BreakAt(characters, middle).size() == lines.size() ? fits : tooNarrow) = middle;
+    }
+    return BreakAt(characters, fits);
 }
 
 bool SplitsWord(const TextLayout& layout) {

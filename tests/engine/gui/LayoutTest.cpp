@@ -68,6 +68,15 @@ TEST(GuiText, WrapsBetweenCharactersButNotInWordsOrBeforePunctuation) {
     EXPECT_NEAR(RectOf("t").height, 3 * 20 * Font::kLineHeight, 0.01);
 }
 
+TEST(GuiText, SpreadsAParagraphRatherThanLeaveACharacterAlone) {
+    Show(R"(<text name="t" width="100" font-size="20" text="一二三四五六"/>)");
+    Text& text = Named<Text>("t");
+    EXPECT_THAT(Lines(text), testing::ElementsAre("一二三", "四五六"));
+    // Lines that the text breaks itself are kept as written.
+    text.SetText("一二三四五六\n七");
+    EXPECT_THAT(Lines(text), testing::ElementsAre("一二三四五", "六\n", "七"));
+}
+
 TEST(GuiText, ShrinksRatherThanCutANumber) {
     Show(R"(<text name="t" size="80 200" font-size="30" text="1234567"/>)");
     EXPECT_THAT(Lines(Named<Text>("t")), testing::ElementsAre("1234567"));
