@@ -15,6 +15,8 @@
 #include "match/MatEffects.h"
 #include "match/ShootMove.h"
 
+#include <array>
+
 namespace game {
 namespace {
 
@@ -25,6 +27,13 @@ constexpr const char* kNormalNumber = "GameScene/DamageUI2";
 constexpr const char* kDoubleNumber = "GameScene/DamageUI3";
 /// Floating numbers start a little above and in front of the point that was hit.
 constexpr Vec3 kNumberOffset{0, 0.7f, -0.5f};
+/// Numbers that follow one another over a hero fan out, straight up, to the right and to the left, so that the hits
+/// of several attackers stay apart while they rise together.
+constexpr float kNumberFanSeconds = 0.5f;
+constexpr std::array kNumberFan{0.f, 1.f, -1.f};
+/// Units sideways at the start, and further sideways while rising, of one step of the fan.
+constexpr float kFanStart = 0.45f;
+constexpr float kFanDrift = 0.6f;
 constexpr float kDeathSeconds = 1.2f;
 
 Object& Anchor(Ref<Object>& anchor, Object& hero, const char* name) {
@@ -181,8 +190,14 @@ Routine BattleObj::ShowHitFX() {
 
 void BattleObj::ShowNumber(const char* path, Object& at, float amount) {
     PoolObject& number = GameObjectManager::GetPoolObject(path, Owner().Parent());
+    const float now = Time::Now();
+    const int count = static_cast<int>(kNumberFan.size());
+    numberStep = now - lastNumberTime < kNumberFanSeconds ? (numberStep + 1) % count : 0;
+    lastNumberTime = now;
+    const float side = kNumberFan[numberStep];
     number.Owner().SetPosition(at.Position() + kNumberOffset);
-    number.Owner().Require<DamageUI>().ShowDamage("-" + NumberHelper::ToStringScientific(amount));
+    number.Owner().Require<DamageUI>().ShowDamage("-" + NumberHelper::ToStringScientific(amount), side * kFanStart,
+                                                  side * kFanDrift);
     GameObjectManager::DestroyPoolObject(number, 1);
 }
 

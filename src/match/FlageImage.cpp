@@ -14,6 +14,8 @@
 #include "match/MatchHooks.h"
 #include "match/MatchRules.h"
 
+#include <array>
+
 namespace game {
 
 namespace {
@@ -21,6 +23,26 @@ constexpr float kAboveTeam = 150;
 constexpr float kTalkSeconds = 2;
 constexpr float kCaptionSeconds = 1;
 constexpr float kBubbleInset = 8;
+/// A band of the match's controls, in canvas units from the bottom edge, as the heads-up display lays them out.
+struct ControlBand {
+    float left, right;  // from the canvas centre; right may reach past the edge
+    float top;          // from the bottom edge
+    bool fromRightEdge; // left and right are measured inwards from the right edge
+};
+constexpr std::array kControls{ControlBand{-290, 290, 168, false}, ControlBand{180, 0, 334, true}};
+
+/// Lifts a flag that would sit under the skill buttons or the hero's skill button above them.
+Vec2 ClearOfControls(Vec2 at, float halfWidth, Vec2 canvas) {
+    const float bottom = -canvas.y / 2;
+    for (const ControlBand& band : kControls) {
+        const float left = band.fromRightEdge ? canvas.x / 2 - band.left : band.left;
+        const float right = band.fromRightEdge ? canvas.x / 2 - band.right : band.right;
+        const float top = bottom + band.top;
+        const bool under = at.x + halfWidth > left && at.x - halfWidth < right && at.y < top;
+        if (under) at.y = top;
+    }
+    return at;
+}
 } // namespace
 
 void FlageImage::Describe(Description<FlageImage>& d) {
@@ -57,8 +79,8 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
     const Vec2 size = rectCanvas.Size();
     Object& flag = image->Owner();
     flag.SetLocalScale(1);
-    const Vec2 at = ClampToCanvas(controllerPos + Vec2(0, kAboveTeam), size);
     Box& box = flag.Require<Box>();
+    const Vec2 at = ClearOfControls(ClampToCanvas(controllerPos + Vec2(0, kAboveTeam), size), box.Size().x / 2, size);
     box.SetAnchoredPosition(at);
     rankText->Owner().SetActive(DebugSwitches::ZHANLIShow);
     image->color = DebugSwitches::ZHANLIShow ? kWhite : kWhite.WithAlpha(0);
@@ -128,11 +150,15 @@ void DamageUI::Describe(Description<DamageUI>& d) {
 void DamageUI::ShowDamage(const std::string& damage) {
     // The drift is only seen, so it draws from a source of its own.
     static RandomStream drift(11);
+    ShowDamage(damage, 0, drift.Range(0.f, 1.1f) - 0.5f);
+}
+
+void DamageUI::ShowDamage(const std::string& damage, float start, float drift) {
     Object& text = *damageText;
     WorldText& words = text.Require<WorldText>();
     Tweens::Kill(text);
     Tweens::Kill(words);
-    text.SetLocalPosition(Vec3(0));
+    text.SetLocalPosition({start, 0, 0});
     text.SetLocalScale(0);
     words.text = damage;
     const auto fade = [&words](float alpha, float seconds) -> Tween& {
@@ -145,7 +171,7 @@ void DamageUI::ShowDamage(const std::string& damage) {
     Tweens::Scale(text, 1, 0.2f).SetDelay(0.2f);
     Tweens::Scale(text, 0, 0.2f).SetDelay(0.6f);
     Tweens::LocalMove(text, Axis::Y, 1, 0.6f);
-    Tweens::LocalMove(text, Axis::X, drift.Range(0.f, 1.1f) - 0.5f, 0.6f);
+    Tweens::LocalMove(text, Axis::X, start + drift, 0.6f);
 }
 
 void LookAtCameraTextDamage::OnStart() {

@@ -63,6 +63,8 @@ public:
     static void Describe(Description<DamageUI>& description);
 
     void ShowDamage(const std::string& damage);
+    /// The same, starting `start` units to the side and drifting on by `drift` units, instead of a random amount.
+    void ShowDamage(const std::string& damage, float start, float drift);
 
     Ref<Object> damageText;
 };

@@ -148,7 +148,9 @@ TEST_F(MatchView, FlagsStayInsideTheCanvas) {
         {{-5000, 0}, {-half.x + 35, 150}},
         {{5000, 0}, {half.x - 35, 150}},
         {{0, half.y}, {0, half.y - 15}},
-        {{0, -5000}, {0, -half.y + 15}},
+        // Pinned to the bottom, a flag stands above the skill buttons, and in the right corner above the hero's.
+        {{0, -5000}, {0, -half.y + 168}},
+        {{5000, -5000}, {half.x - 35, -half.y + 334}},
     };
     for (const Case& c : cases) {
         flag.SetPos(c.team, canvas, 1500);
