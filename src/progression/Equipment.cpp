@@ -399,19 +399,28 @@ void EquipWindow::InitEquip() {
     euipList.clear();
     EquipPrefabParTra->DestroyChildren();
     EquipDic = EquipData::Instance().GetBackpackEquip();
+    // Children that are being destroyed still count until the frame ends, so the cells are counted here.
+    int cells = 0;
     for (const CharacterProfession hero : kHeroKinds) {
         if (UserData::Instance().GetHeroDebris(hero) <= 0) continue;
+        ++cells;
         Instantiate(DebrisPrefab, EquipPrefabParTra.Get()).Require<DebrisItem>().InitDebris(hero);
     }
     for (const EquipEntry& entry : EquipDic) {
         if (entry.num <= 0) continue;
         noEquipObj->SetActive(false);
+        ++cells;
         Object& cell = Instantiate(EquipPrefab, EquipPrefabParTra.Get());
         auto& item = cell.Require<GeneralEquipItem>();
         item.Init(entry.id, entry.num);
         cell.SetActive(true);
         euipList.emplace_back(&item);
     }
+    // Free places fill the rows in view and the last row begun; an empty bag shows its note instead.
+    if (noEquipObj->IsActiveSelf()) return;
+    constexpr int kCellsInView = 12, kCellsPerRow = 4;
+    for (; cells < kCellsInView || cells % kCellsPerRow != 0; ++cells)
+        Instantiate("UI/EquipWindow/EmptyCell", EquipPrefabParTra.Get());
 }
 
 void EquipmentWindow::Describe(Description<EquipmentWindow>& d) {

@@ -277,6 +277,8 @@ TEST_F(ProgressWindows, TheBackpackListsShardsThenItemsByQualityAndSkipsEmptyEnt
                                         item->red->IsActiveSelf() ? " due" : ""));
     }
     EXPECT_EQ(cells, (std::vector<std::string>{"shards 12", "shards 4", "16 Max", "3 1/3", "30 3/3 due", "13 2/3"}));
+    // Free places fill the three rows in view.
+    EXPECT_EQ(backpack.EquipPrefabParTra->Children().size(), 12u);
     EXPECT_FALSE(backpack.noEquipObj->IsActiveSelf());
 
     Hold({{5, 0}}, false);
