@@ -17,7 +17,10 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game::playtest {
 namespace {
@@ -94,9 +97,23 @@ constexpr const char* kTaskTips = "DayTaskTipsWindow";
 
 /// Opens the window as the game does, so that it reads the records and plays its opening, then fills it.
 void ShowWindow(const std::string& windowClass) {
-    Scenes::LoadNow("Showroom");
-    UIManager::CloseAllUI();
+    // Toasts, banners and the touch mask neither dim nor frame anything: they are seen over the lobby.
+    static const std::set<std::string, std::less<>> overLobby{"DayTaskTipsWindow", "TipWindow", "UIMaskWindow"};
     ApplicationManager::SceneName = HomeScene(windowClass);
+    if (overLobby.contains(windowClass)) {
+        // The lobby as a player sees it after its guide; the gallery's own records keep their guide for later pages.
+        std::vector<std::pair<std::string, bool>> guides;
+        for (const char* key : {"isGuidByLevelScen", "isGuidByLevelScen_GuideEnd"}) {
+            guides.emplace_back(key, RecordManager::GetBoolRecord("Guid", key, false));
+            RecordManager::SaveRecord("Guid", key, true);
+        }
+        Scenes::LoadNow(ApplicationManager::LevelScene);
+        RunFor(1);
+        for (const auto& [key, done] : guides) RecordManager::SaveRecord("Guid", key, done);
+    } else {
+        Scenes::LoadNow("Showroom");
+    }
+    UIManager::CloseAllUI();
     UIWindowBase* window = UIManager::OpenUIWindow(windowClass);
     if (!window) throw std::runtime_error(fmt::format("the window {} did not open", windowClass));
     if (const auto sample = Samples().find(windowClass); sample != Samples().end()) sample->second(*window);

@@ -1,3 +1,4 @@
+#include "core/persistence/RecordManager.h"
 #include "data/profile/EquipData.h"
 #include "data/profile/UserData.h"
 #include "engine/render/Renderer.h"
@@ -59,7 +60,13 @@ void AddProgressionSamples() {
         window.Owner().Require<UnLockHeroWindow>().InitHero(LB);
         RunFor(0.5f);
     });
-    AddGallerySample("HeroWindow", [](UIWindowBase& window) { window.Owner().Require<HeroWindow>().Init(320, 4100); });
+    AddGallerySample("HeroWindow", [](UIWindowBase& window) {
+        // As most players see it: after the lobby's guide, without the guide's veil and hint.
+        const bool guided = RecordManager::GetBoolRecord("Guid", "isGuidByLevelScen", false);
+        RecordManager::SaveRecord("Guid", "isGuidByLevelScen", true);
+        window.Owner().Require<HeroWindow>().Init(320, 4100);
+        RecordManager::SaveRecord("Guid", "isGuidByLevelScen", guided);
+    });
     AddGallerySample("EquipWearWindow",
                      [](UIWindowBase& window) { window.Owner().Require<EquipWearWindow>().InitEquip(0, "1"); });
     AddGallerySample("EquipInfoWindow", [](UIWindowBase& window) {
