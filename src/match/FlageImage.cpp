@@ -10,11 +10,16 @@
 #include "engine/render/Picture.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Description.h"
+#include "engine/scene/Time.h"
 #include "match/CameraMovement.h"
 #include "match/MatchHooks.h"
 #include "match/MatchRules.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -41,6 +46,34 @@ Vec2 ClearOfControls(Vec2 at, float halfWidth, Vec2 canvas) {
         const bool under = at.x + halfWidth > left && at.x - halfWidth < right && at.y < top;
         if (under) at.y = top;
     }
+    return at;
+}
+/// From one flag's foot to the next one's in a stack of flags pinned to a side: the plate and the pennant over it.
+constexpr float kFlagPitch = 88;
+
+/// Moves a flag pinned to a side off the flags pinned to the same place earlier in this frame, towards the middle of
+/// the screen and never onto the controls. The teams place their flags in the same order each frame, so the stack
+/// holds still.
+Vec2 StackPinned(const void* flag, Vec2 at, float halfWidth, Vec2 canvas) {
+    static int frame = -1;
+    static std::vector<std::pair<const void*, Vec2>> placed;
+    if (frame != Time::FrameCount()) {
+        frame = Time::FrameCount();
+        placed.clear();
+    }
+    std::erase_if(placed, [flag](const auto& other) { return other.first == flag; });
+    float away = at.y < 0 ? 1.f : -1.f;
+    for (size_t tries = 0; tries <= 2 * placed.size(); ++tries) {
+        const auto clash = std::ranges::find_if(placed, [&](const auto& other) {
+            return std::abs(other.second.x - at.x) < 1 && std::abs(other.second.y - at.y) < kFlagPitch;
+        });
+        if (clash == placed.end()) break;
+        const float down = clash->second.y + away * kFlagPitch;
+        at.y = ClearOfControls({at.x, down}, halfWidth, canvas).y;
+        // A stack hanging down onto the controls goes on upwards from them.
+        if (at.y != down) away = 1;
+    }
+    placed.emplace_back(flag, at);
     return at;
 }
 } // namespace
@@ -80,7 +113,9 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
     Object& flag = image->Owner();
     flag.SetLocalScale(1);
     Box& box = flag.Require<Box>();
-    const Vec2 at = ClearOfControls(ClampToCanvas(controllerPos + Vec2(0, kAboveTeam), size), box.Size().x / 2, size);
+    const Vec2 wanted = controllerPos + Vec2(0, kAboveTeam);
+    Vec2 at = ClearOfControls(ClampToCanvas(wanted, size), box.Size().x / 2, size);
+    if (at.x != wanted.x) at = StackPinned(this, at, box.Size().x / 2, size);
     box.SetAnchoredPosition(at);
     rankText->Owner().SetActive(DebugSwitches::ZHANLIShow);
     image->color = DebugSwitches::ZHANLIShow ? kWhite : kWhite.WithAlpha(0);

@@ -159,6 +159,20 @@ TEST_F(MatchView, FlagsStayInsideTheCanvas) {
     EXPECT_EQ(flag.rankText->GetText(), "1.50 K");
 }
 
+TEST_F(MatchView, FlagsPinnedToOnePlaceStackTowardsTheMiddle) {
+    const Box& canvas = *view.rectCanvas;
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int team = 0; team < 3; ++team) view.flags.at(team)->SetPos({5000, 200}, canvas, 1);
+        for (const int team : {3, 4}) view.flags.at(team)->SetPos({-5000, -200}, canvas, 1);
+        std::vector<float> heights;
+        for (int team = 0; team < 5; ++team)
+            heights.push_back(view.flags.at(team)->image->Owner().Require<Box>().AnchoredPosition().y);
+        // The same stack each frame: above the middle it hangs down, below it rises.
+        EXPECT_THAT(heights, testing::ElementsAre(350, 262, 174, -50, 38));
+        Run(0.02f);
+    }
+}
+
 TEST_F(MatchView, PowerSwitchHidesOnlyThePlateAndThePower) {
     FlageImage& flag = *view.flags.at(2);
     flag.SetName("张飞");
