@@ -117,8 +117,6 @@ void ShowWindow(const std::string& windowClass) {
     UIWindowBase* window = UIManager::OpenUIWindow(windowClass);
     if (!window) throw std::runtime_error(fmt::format("the window {} did not open", windowClass));
     if (const auto sample = Samples().find(windowClass); sample != Samples().end()) sample->second(*window);
-    // A filled sample may count toward a daily task, whose banner would hide the window's top.
-    if (windowClass != kTaskTips && UIManager::GetUI(kTaskTips)) UIManager::CloseUIWindow(kTaskTips, false);
     RunFor(kWindowSeconds);
 }
 
@@ -138,6 +136,10 @@ void AddGallerySceneSample(const std::string& scene, std::function<void()> prepa
 
 void WriteGallery(const std::string& folder) {
     AddOwnSamples();
+    // A fresh profile's first change of day comes once the time service answers, with its login banner: let it pass,
+    // so that it hangs over none of the pictures.
+    RunFor(3);
+    UIManager::CloseAllUI();
     for (const std::string& path : Resources::List(".xml")) {
         const auto markup = Resources::Require<Markup>(path);
         const auto exhibit = std::ranges::find(kExhibits, markup->root.tag, &Exhibit::rootTag);
@@ -160,6 +162,8 @@ void WriteGallery(const std::string& folder) {
         } else {
             continue;
         }
+        // A sample may count toward a daily task, whose banner would hide the top of the picture.
+        if (!path.ends_with(kTaskTips) && UIManager::GetUI(kTaskTips)) UIManager::CloseUIWindow(kTaskTips, false);
         Renderer::SaveScreenshot(fmt::format("{}/{}.png", folder, ReplaceAll(path, "/", "-")));
     }
     for (const auto& [name, stage] : Stages()) {
