@@ -69,9 +69,11 @@ def rival_skills(level, skill_levels):
 
 
 def rival_tempers(level):
-    """Rows of AI_A: a spread of five that moves from the timid to the ruthless."""
+    """Rows of AI_A, from the timid to the ruthless. Up to level 15 every rival takes the mildest row; the spread then
+    widens to five rows by level 55, while the mildest row moves up to the sixth by level 80."""
     mildest = ramp(level, 1, 6, 1.5)
-    return [mildest + rival * 5 // len(RIVALS) for rival in RIVALS]
+    spread = min(5, 1 + max(0, level - 15) * 4 // 40)
+    return [mildest + rival * spread // len(RIVALS) for rival in RIVALS]
 
 
 def matches():
