@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Gl.h"
+
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/Picture.h"
@@ -58,7 +60,11 @@ void DrawList::Render() {
     MeshPass::SetMatrices(m_matrices);
     MeshPass::Draw(m_view, m_ground, false);
     PaintFlats(true);
+    // A software renderer fills what it has been handed on its own threads while this one works out the vertices of
+    // the next stage; without a flush it would wait for the whole frame.
+    glFlush();
     MeshPass::Draw(m_view, m_solids, true);
+    glFlush();
     PaintFlats(false);
 }
 
