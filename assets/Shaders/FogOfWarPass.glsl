@@ -7,8 +7,12 @@ uniform vec2 uFogOffset;
 uniform float uFogSize;
 uniform float uOutsideFog;
 
+// A value for each whole cell, from integer arithmetic alone: far cheaper than a sine on the software renderer.
 float Hash(vec2 p) {
-    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+    uvec2 q = uvec2(ivec2(p) + 32768) * uvec2(1664525u, 22695477u);
+    uint n = (q.x ^ (q.y >> 7u) ^ (q.y << 9u)) * 2654435761u;
+    n ^= n >> 15u;
+    return float(n >> 8u) * (1.0 / 16777216.0);
 }
 
 float Noise(vec2 p) {
