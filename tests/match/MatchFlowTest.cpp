@@ -248,6 +248,16 @@ std::string PlayApart(BotMatch& test, std::uint64_t seed) {
     });
 }
 
+// The bot left on from an earlier match must start again as a new one would: same draws from the game, same choices.
+TEST_F(BotMatch, StartsAfreshInEveryMatch) {
+    Random::Seed(3);
+    playtest::SetAutoplay(true);
+    const float afterFirstStart = Random::Value();
+    Random::Seed(3);
+    playtest::SetAutoplay(true);
+    EXPECT_EQ(Random::Value(), afterFirstStart);
+}
+
 TEST_F(BotMatch, TheSameSeedEndsTheSameWay) {
     const std::string first = PlayApart(*this, 7);
     EXPECT_FALSE(first.empty());

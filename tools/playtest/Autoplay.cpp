@@ -125,7 +125,9 @@ void Step() {
 void SetAutoplay(bool on) {
     Bot& bot = TheBot();
     if (!std::exchange(bot.installed, true)) World::AddSystem(Phase::Input, Step);
-    if (on && !bot.on) bot.random = RandomStream(static_cast<std::uint64_t>(Random::Range(0, 1 << 30)));
+    // Each start is a fresh bot, with nothing kept from an earlier match, so that a seed plays the same match in any
+    // process.
+    if (on) bot = Bot{.installed = true, .random = RandomStream(static_cast<std::uint64_t>(Random::Range(0, 1 << 30)))};
     bot.on = on;
     if (!on) Joystick::Script(Vec2(0));
 }
