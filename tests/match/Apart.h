@@ -2,9 +2,10 @@
 
 // Runs a function in a child process, which starts from the same clock, pools and statics as the caller had, and
 // returns the text that it produced. Two matches on the same seed can only be compared this way: the clock and the
-// pools of one match would carry over into the next.
+// pools of one match would carry over into the next. A check that fails in the child fails the calling test.
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
@@ -15,10 +16,11 @@ namespace game {
 inline std::string RunApart(const std::function<std::string()>& function) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    if (fork() == 0) {
+    const pid_t child = fork();
+    if (child == 0) {
         const std::string text = function();
         [[maybe_unused]] const auto written = write(ends[1], text.data(), text.size());
-        _exit(0);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
     }
     close(ends[1]);
     std::string text;
@@ -26,7 +28,9 @@ inline std::string RunApart(const std::function<std::string()>& function) {
     for (ssize_t count = 0; (count = read(ends[0], buffer, sizeof buffer)) > 0;)
         text.append(buffer, static_cast<std::size_t>(count));
     close(ends[0]);
-    wait(nullptr);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        ADD_FAILURE() << "the part run apart failed";
     return text;
 }
 

@@ -234,6 +234,8 @@ public:
         EXPECT_TRUE(RunUntilOver(200));
         Run(4);
         EXPECT_TRUE(GameManager::Instance->isOpen);
+        // Left on, it would steer the next match before that match turns it on.
+        EXPECT_FALSE(playtest::IsAutoplaying()) << "the bot goes on after its match";
         EndState end{GameView::Instance->isGameWin, DataManage::Instance().iRanking, {}};
         for (const Ref<TeamManager>& team : GameData::Instance().allTeam)
             end.members.push_back(static_cast<int>(team->characters.size()));

@@ -27,6 +27,8 @@ constexpr float kPreyShare = 0.7f;
 struct Bot {
     bool on = false;
     bool installed = false;
+    /// Set once the bot has steered in a match that has not ended yet.
+    bool playing = false;
     // A source of its own, seeded from the game's, so that the bot's choices repeat with the seed.
     RandomStream random{1};
     float nextCast = 0;
@@ -108,8 +110,11 @@ void Step() {
     PlayerManager* player = PlayerManager::Instance();
     if (!player || !GameView::Instance || DataManage::Instance().isGameOver) {
         Joystick::Script(Vec2(0));
+        // It plays one match: left on, it would steer the first frame of the next one before it is turned on again.
+        if (bot.playing) bot.on = false;
         return;
     }
+    bot.playing = true;
     Joystick::Script(Steer(bot, *player));
     if (Time::Now() >= bot.nextCast) {
         bot.nextCast = Time::Now() + kCastPeriod;
