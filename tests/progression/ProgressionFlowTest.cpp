@@ -72,6 +72,13 @@ protected:
     static UpSoldierBox& Row(CharacterProfession kind) {
         return *Soldier::Instance()->upSoldierBox.at(static_cast<std::size_t>(kind));
     }
+    /// The kind's row, shown again with the kind at `level`.
+    static UpSoldierBox& RowAt(CharacterProfession kind, int level) {
+        UserData::Instance().SetSoldierLevel(kind, level);
+        UpSoldierBox& row = Row(kind);
+        row.InitBox();
+        return row;
+    }
     /// Every record file as it stands on disk.
     static std::map<std::string, std::string> Records() {
         std::map<std::string, std::string> files;
@@ -145,9 +152,7 @@ TEST_F(Progression, TooLittleGoldDiamondsOrShardsChangesNoRecord) {
 TEST_F(Progression, ALevelUpOntoAGateStartsTheCountdownOnTheNextStep) {
     EnterLobby("middling");
     UserData& user = UserData::Instance();
-    UpSoldierBox& row = Row(Knight);
-    user.SetSoldierLevel(Knight, 9);
-    row.InitBox();
+    UpSoldierBox& row = RowAt(Knight, 9);
     row.OnClickUpLevel();
     EXPECT_EQ(user.GetSoldierLevel(Knight), 10);
     EXPECT_FALSE(row.upLevelBtn->IsActiveSelf());
@@ -164,9 +169,7 @@ TEST_F(Progression, ALevelUpOntoAGateStartsTheCountdownOnTheNextStep) {
 TEST_F(Progression, TheGateAdvertWaitsForTheServersTimeAndListensAgainWhenTheServiceIsFree) {
     EnterLobby("middling");
     UserData& user = UserData::Instance();
-    UpSoldierBox& row = Row(Warrior);
-    user.SetSoldierLevel(Warrior, 20);
-    row.InitBox();
+    UpSoldierBox& row = RowAt(Warrior, 20);
     // Before the time service has answered, no breakthrough is counted and no level granted.
     GameData::Instance().initGameTime = false;
     row.OnClickUpLevelAD();
@@ -177,12 +180,10 @@ TEST_F(Progression, TheGateAdvertWaitsForTheServersTimeAndListensAgainWhenTheSer
 
     GameData::Instance().initGameTime = true;
     // Nor before the gate's countdown has started.
-    user.SetSoldierLevel(Warrior, 40);
-    row.InitBox();
+    RowAt(Warrior, 40);
     row.OnClickUpLevelAD();
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tupodengji", 0), 0);
-    user.SetSoldierLevel(Warrior, 20);
-    row.InitBox();
+    RowAt(Warrior, 20);
     Run(0.1f);
     // An advert that the service refuses leaves the button able to ask again once the service is free.
     ADManager::Get().isClickAdBtn = true;
