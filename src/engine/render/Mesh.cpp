@@ -29,10 +29,11 @@ Mat4 ReadPlacement(const MarkupNode& node) {
 /// Walks the elements, handing placement and paint down to the shapes.
 class Mesh::Reader {
 public:
-    Reader(Mesh& mesh, const MarkupNode& root) : m_mesh(mesh) {
+    Reader(Mesh& mesh, const MarkupNode& root, Detail detail) : m_mesh(mesh), m_detail(detail) {
         const Context context = Inherit({}, root);
         for (const MarkupNode& child : root.children)
             if (child.tag != "clip") ReadElement(child, context);
+        if (detail != Detail::Full) return;
         for (const MarkupNode& child : root.children)
             if (child.tag == "clip") ReadClip(child);
     }
@@ -73,7 +74,7 @@ private:
 
     void ReadCopy(const MarkupNode& node, Context context) {
         if (node.tag != "group" && node.tag != "part")
-            return AddSolid(BuildShape(node), context, Material(node, context));
+            return AddSolid(BuildShape(node, m_detail), context, Material(node, context));
         node.AllowOnly("name pivot at turn scale mirror color shade glow material");
         if (node.tag == "part") context.part = AddPart(node, context);
         for (const MarkupNode& child : node.children) ReadElement(child, context);
@@ -139,6 +140,7 @@ private:
     }
 
     Mesh& m_mesh;
+    Detail m_detail;
 };
 
 std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
@@ -148,11 +150,16 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
     return std::make_shared<Mesh>(markup->root);
 }
 
-Mesh::Mesh(const MarkupNode& node)
+Mesh::Mesh(const MarkupNode& node) : Mesh(node, Detail::Full) {
+    auto coarse = std::unique_ptr<Mesh>(new Mesh(node, Detail::Coarse));
+    if (coarse->m_indices.size() * 10 < m_indices.size() * 9) m_coarse = std::move(coarse);
+}
+
+Mesh::Mesh(const MarkupNode& node, Detail detail)
     : m_ownSkin{node.Get("team", kPlainSkin.team), node.Get("trim", kPlainSkin.trim)},
       m_shadowRadius(node.Get("shadow", 0.f)) {
     node.AllowOnly("team trim shadow at turn scale color shade glow material");
-    Reader(*this, node);
+    Reader(*this, node, detail);
 }
 
 Mesh::~Mesh() = default;

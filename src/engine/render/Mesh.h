@@ -3,6 +3,7 @@
 // A flat-shaded figure of rigid parts with its clips, built from the shapes of a mesh file (see docs/models.md).
 
 #include "engine/anim/PoseClip.h"
+#include "engine/render/Shapes.h"
 #include "engine/render/Skin.h"
 
 #include <array>
@@ -53,9 +54,14 @@ public:
     void PlaceParts(const Mat4& world, std::span<const PartPose> poses, std::span<Mat4> matrices) const;
     /// Uploaded when first asked for.
     MeshBuffers& Buffers() const;
+    /// The same figure with its round shapes cut coarsely, for drawing it small: the same parts, joints and materials,
+    /// so that this mesh's poses move it, but no clips. The mesh itself where that would save little.
+    const Mesh& Coarse() const { return m_coarse ? *m_coarse : *this; }
 
 private:
     class Reader;
+
+    Mesh(const MarkupNode& node, Detail detail);
 
     struct Joint {
         std::size_t parent;
@@ -72,6 +78,7 @@ private:
     float m_shadowRadius = 0;
     float m_radius = 0;
     mutable std::unique_ptr<MeshBuffers> m_buffers;
+    std::unique_ptr<const Mesh> m_coarse;
 };
 
 /// The placement that `at`, `turn` and `scale` describe.

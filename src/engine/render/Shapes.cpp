@@ -18,10 +18,10 @@ struct Section {
     Vec3 center, across, ahead;
 };
 
-int Sides(const MarkupNode& node) {
+int Sides(const MarkupNode& node, Detail detail) {
     const int sides = node.Get("sides", kDefaultSides);
     if (sides < 3) node.Fail("a shape needs three sides or more");
-    return sides;
+    return detail == Detail::Full ? sides : std::max(3, (sides * 2 + 2) / 3);
 }
 
 template <class T>
@@ -63,10 +63,10 @@ void Join(Solid& solid, const Solid::Face& lower, const Solid::Face& upper) {
     }
 }
 
-Solid Sweep(const MarkupNode& node, const std::vector<Section>& sections) {
+Solid Sweep(const MarkupNode& node, Detail detail, const std::vector<Section>& sections) {
     Solid solid;
     std::vector<Solid::Face> rings;
-    for (const Section& section : sections) rings.push_back(AddRing(solid, section, Sides(node)));
+    for (const Section& section : sections) rings.push_back(AddRing(solid, section, Sides(node, detail)));
     for (std::size_t i = 1; i < rings.size(); ++i) Join(solid, rings[i - 1], rings[i]);
     if (!node.Get("open", false)) {
         AddFace(solid, Reversed(rings.front()));
@@ -76,13 +76,13 @@ Solid Sweep(const MarkupNode& node, const std::vector<Section>& sections) {
 }
 
 /// Each point of the profile is a radius and a height.
-Solid Revolve(const MarkupNode& node, const std::vector<Vec2>& profile) {
+Solid Revolve(const MarkupNode& node, Detail detail, const std::vector<Vec2>& profile) {
     std::vector<Section> sections;
     for (const Vec2 point : profile) sections.push_back({kUp * point.y, kRight * point.x, kForward * point.x});
-    return Sweep(node, sections);
+    return Sweep(node, detail, sections);
 }
 
-Solid Box(const MarkupNode& node) {
+Solid Box(const MarkupNode& node, Detail /*detail*/) {
     const Vec3 half = node.Require<Vec3>("size") / 2.f;
     Solid solid;
     for (const auto& [y, scale] : {std::pair{-1.f, Vec2(1)}, {1.f, node.Get("taper", Vec2(1))}})
@@ -94,29 +94,30 @@ Solid Box(const MarkupNode& node) {
     return solid;
 }
 
-Solid Sphere(const MarkupNode& node) {
-    const int rings = std::max(2, node.Get("rings", Sides(node) * 2 / 3));
+Solid Sphere(const MarkupNode& node, Detail detail) {
+    const int given = node.Get("rings", Sides(node, detail) * 2 / 3);
+    const int rings = std::max(2, detail == Detail::Full || !node.Find("rings") ? given : given - 1);
     std::vector<Vec2> profile{{0, -1}};
     for (int ring = 1; ring < rings; ++ring)
         profile.emplace_back(std::sin(kPi * ring / rings), -std::cos(kPi * ring / rings));
     profile.emplace_back(0, 1);
-    Solid solid = Revolve(node, profile);
+    Solid solid = Revolve(node, detail, profile);
     const auto radius = node.Require<Vec3>("radius");
     for (Vec3& point : solid.points) point *= radius;
     return solid;
 }
 
-Solid Cylinder(const MarkupNode& node) {
+Solid Cylinder(const MarkupNode& node, Detail detail) {
     const auto radius = node.Require<float>("radius");
-    return Revolve(node,
+    return Revolve(node, detail,
                    {{radius, 0}, {node.Get("top", node.tag == "cone" ? 0 : radius), node.Require<float>("height")}});
 }
 
-Solid Lathe(const MarkupNode& node) {
-    return Revolve(node, Points<Vec2>(node, "profile", 2));
+Solid Lathe(const MarkupNode& node, Detail detail) {
+    return Revolve(node, detail, Points<Vec2>(node, "profile", 2));
 }
 
-Solid Tube(const MarkupNode& node) {
+Solid Tube(const MarkupNode& node, Detail detail) {
     const std::vector<Vec4> path = Points<Vec4>(node, "path", 2);
     std::vector<Section> sections;
     Quat frame = kNoRotation;
@@ -126,7 +127,7 @@ Solid Tube(const MarkupNode& node) {
         frame = Quat(frame * kUp, heading) * frame;
         sections.push_back({Vec3(path[i]), frame * kRight * path[i].w, frame * kForward * path[i].w});
     }
-    return Sweep(node, sections);
+    return Sweep(node, detail, sections);
 }
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) {
@@ -158,7 +159,7 @@ std::vector<Solid::Face> Triangulate(const MarkupNode& node, const std::vector<V
     return triangles;
 }
 
-Solid Plate(const MarkupNode& node) {
+Solid Plate(const MarkupNode& node, Detail /*detail*/) {
     std::vector<Vec2> outline = Points<Vec2>(node, "points", 3);
     float area = 0;
     for (std::size_t i = 2; i < outline.size(); ++i) area += Turn(outline.front(), outline[i - 1], outline[i]);
@@ -177,15 +178,15 @@ Solid Plate(const MarkupNode& node) {
 }
 
 /// A fan about its middle, so that it may be shaken out of round.
-Solid Disc(const MarkupNode& node) {
+Solid Disc(const MarkupNode& node, Detail detail) {
     const auto radius = node.Require<Vec2>("radius");
     Solid solid;
-    const Solid::Face rim = AddRing(solid, {Vec3(0), kRight * radius.x, kForward * radius.y}, Sides(node));
-    Join(solid, rim, AddRing(solid, {Vec3(0), Vec3(0), Vec3(0)}, Sides(node)));
+    const Solid::Face rim = AddRing(solid, {Vec3(0), kRight * radius.x, kForward * radius.y}, Sides(node, detail));
+    Join(solid, rim, AddRing(solid, {Vec3(0), Vec3(0), Vec3(0)}, Sides(node, detail)));
     return solid;
 }
 
-Solid Strip(const MarkupNode& node) {
+Solid Strip(const MarkupNode& node, Detail /*detail*/) {
     const std::vector<Vec3> joints = Points<Vec3>(node, "path", 2);
     const int last = static_cast<int>(joints.size()) - 1;
     const auto sample = [&](int step) {
@@ -207,7 +208,7 @@ Solid Strip(const MarkupNode& node) {
 struct ShapeKind {
     std::string_view tag;
     std::string_view attributes;
-    Solid (*build)(const MarkupNode&);
+    Solid (*build)(const MarkupNode&, Detail);
     bool isFlat = false;
 };
 
@@ -225,13 +226,13 @@ constexpr ShapeKind kShapeKinds[] = {
 
 } // namespace
 
-Solid BuildShape(const MarkupNode& node) {
+Solid BuildShape(const MarkupNode& node, Detail detail) {
     const auto* kind = std::find_if(std::begin(kShapeKinds), std::end(kShapeKinds),
                                     [&](const ShapeKind& candidate) { return candidate.tag == node.tag; });
     if (kind == std::end(kShapeKinds)) node.Fail("there is no shape <" + node.tag + ">");
     node.AllowOnly(std::string(kind->attributes) + " at turn scale mirror rough seed color shade glow material");
 
-    Solid solid = kind->build(node);
+    Solid solid = kind->build(node, detail);
     const Vec3 rough = node.Get("rough", 0.f) * Vec3(1, kind->isFlat ? 0 : 1, 1);
     RandomStream random(static_cast<std::uint64_t>(node.Get("seed", 1)));
     for (Vec3& point : solid.points) point += random.InsideUnitSphere() * rough;

@@ -18,7 +18,11 @@ struct Solid {
     std::vector<Face> faces;
 };
 
+/// How finely round shapes are cut. `Coarse` takes about two thirds of the sides and one ring fewer, for figures that
+/// show only a few pixels tall.
+enum class Detail { Full, Coarse };
+
 /// Builds the shape that the element names, about the origin.
-Solid BuildShape(const MarkupNode& node);
+Solid BuildShape(const MarkupNode& node, Detail detail = Detail::Full);
 
 } // namespace engine

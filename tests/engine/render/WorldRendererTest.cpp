@@ -62,6 +62,29 @@ TEST(Shapes, EnclosePositiveVolumeWithOutwardFaces) {
     }
 }
 
+TEST(Shapes, ACoarseCutKeepsPartsAndMaterialsWithFewerTriangles) {
+    const Mesh mesh(Markup::FromText(R"(<mesh material="skin">
+        <part name="head" pivot="0 1 0"><sphere radius="1" sides="9" rings="4"/></part>
+        <lathe profile="1 0, 1 1" sides="12" material="cloth"/>
+        <clip name="idle" length="1"><track part="head" turn="0, 0 10 0"/></clip></mesh>)",
+                                     "shape")
+                        ->root);
+    const Mesh& coarse = mesh.Coarse();
+    ASSERT_NE(&coarse, &mesh);
+    EXPECT_LT(coarse.Indices().size() * 5, mesh.Indices().size() * 4);
+    EXPECT_EQ(coarse.PartNames(), mesh.PartNames());
+    EXPECT_EQ(coarse.Materials(), mesh.Materials());
+    float volume = 0;
+    const auto corner = [&](std::size_t i) { return coarse.Vertices().at(coarse.Indices().at(i)).position; };
+    for (std::size_t i = 0; i < coarse.Indices().size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    EXPECT_GT(volume, 0);
+
+    // Boxes have nothing to cut.
+    const Mesh boxes(Markup::FromText(R"(<mesh><box size="1"/><box size="2" at="0 2 0"/></mesh>)", "shape")->root);
+    EXPECT_EQ(&boxes.Coarse(), &boxes);
+}
+
 TEST(Shapes, RefuseBrokenMarkup) {
     for (const std::string content : {R"(<blob/>)", R"(<box size="1" colour="#fff"/>)", R"(<lathe profile="1 0"/>)",
                                       R"(<clip name="a"><track part="root" move="0, 1" times="0"/></clip>)"})
@@ -136,6 +159,20 @@ TEST_F(Stage, DrawsGroundThenMarksThenFiguresThenSprites) {
     EXPECT_EQ(Seen(0, 1), kBlue);
     model.Owner().SetActive(false);
     EXPECT_EQ(Seen(0, 1), kYellow);
+}
+
+TEST_F(Stage, AFigureSeenSmallIsDrawnFromItsCoarseCut) {
+    // Four sides make a square slab; its coarse cut has three, and leaves this corner of the square bare.
+    Model& slab = Object::Create("Slab").Add<Model>();
+    slab.SetMesh(std::make_shared<Mesh>(
+        Markup::FromText(R"(<mesh><cylinder radius="1" height="0.1" sides="4" color="#FF00FF"/></mesh>)", "slab")
+            ->root));
+    slab.Owner().SetPosition({0, 0, -3});
+    model.Owner().SetActive(false);
+    EXPECT_EQ(Seen(0.6f, -3.6f), kGreen);
+    camera.orthographicSize = 1;
+    camera.Owner().SetPosition({0, 20, -3});
+    EXPECT_EQ(Seen(0.6f, -3.6f), kRed | kBlue);
 }
 
 TEST_F(Stage, SkinsDressChosenMaterialsAndOverlaysCoverAll) {
