@@ -99,11 +99,17 @@ def career(playtest, matches):
     return failures
 
 
+def seed_range(text):
+    first, _, last = text.rpartition("-")
+    return range(int(first or 1), int(last) + 1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--playtest", default="build/playtest")
     parser.add_argument("--levels", default="1,10,30,60,80")
-    parser.add_argument("--seeds", type=int, default=20)
+    parser.add_argument("--seeds", type=seed_range, default=range(1, 21),
+                        help="how many seeds from 1 (40), or a range of them (41-80)")
     parser.add_argument("--modes", default=",".join(MODES))
     parser.add_argument("--jobs", type=int, default=min(3, os.cpu_count() or 1))
     parser.add_argument("--check", action="store_true", help="fail unless the aims hold")
@@ -121,7 +127,7 @@ def main():
     places = {(level, mode): [] for level in levels for mode in modes}
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         runs = [pool.submit(play, options.playtest, level, seed, mode)
-                for level in levels for mode in modes for seed in range(1, options.seeds + 1)]
+                for level in levels for mode in modes for seed in options.seeds]
         for run in concurrent.futures.as_completed(runs):
             level, mode, place = run.result()
             places[level, mode].append(place)

@@ -70,10 +70,10 @@ def rival_skills(level, skill_levels):
 
 def rival_tempers(level):
     """Rows of AI_A, from the timid to the ruthless. Up to level 15 every rival takes the mildest row; the spread then
-    widens to five rows by level 55, while the mildest row moves up to the sixth by level 80."""
-    mildest = ramp(level, 1, 6, 1.5)
-    spread = min(5, 1 + max(0, level - 15) * 4 // 40)
-    return [mildest + rival * spread // len(RIVALS) for rival in RIVALS]
+    widens to the four mildest rows by level 45. Timid rivals keep their soldiers, and at the top levels, where a level
+    adds little strength, it is the size of the teams that outranks the player."""
+    spread = min(4, 1 + max(0, level - 15) * 4 // 40)
+    return [1 + rival * spread // len(RIVALS) for rival in RIVALS]
 
 
 def matches():
