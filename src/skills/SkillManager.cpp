@@ -56,7 +56,7 @@ void SkillManager::UseSkill(SkillType skillType, TeamManager& teamManager) {
         instance->Begin(Time::Now());
         SkillData data;
         data.m_TeamManager = &teamManager;
-        m_CurSkills.emplace(std::move(instance), std::move(data));
+        m_CurSkills.emplace_back(std::move(instance), std::move(data));
         return;
     }
 }
@@ -71,10 +71,10 @@ int SkillManager::FindSkill(SkillType type) {
 void SkillManager::OnFrame() {
     if (Device::IsEditor()) EditorKeys();
     // At most one team skill finishes in a frame; another that finished too is found again in the next.
-    for (auto it = m_CurSkills.begin(); it != m_CurSkills.end(); ++it) {
-        const SkillCore::SkillInstancePtr instance = it->first;
-        if (instance->UpdateTriggers(Time::Now(), it->second)) {
-            m_CurSkills.erase(instance);
+    for (std::size_t i = 0; i < m_CurSkills.size(); ++i) {
+        const SkillCore::SkillInstancePtr instance = m_CurSkills[i].first;
+        if (instance->UpdateTriggers(Time::Now(), m_CurSkills[i].second)) {
+            m_CurSkills.erase(m_CurSkills.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
     }

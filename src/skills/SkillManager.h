@@ -10,7 +10,8 @@
 #include "engine/base/Signal.h"
 #include "skills/SkillCore.h"
 
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -34,7 +35,9 @@ public:
     static int FindSkill(SkillType type);
     std::size_t Running() const { return m_CurSkills.size(); }
 
-    std::map<SkillCore::SkillInstancePtr, SkillData> m_CurSkills;
+    /// The running skills with their data, in the order they started, which is the order they are ticked in (an order
+    /// of their addresses would differ from run to run, and with it the match).
+    std::vector<std::pair<SkillCore::SkillInstancePtr, SkillData>> m_CurSkills;
 
 private:
     void OnAlive() override { Instance = this; }

@@ -139,7 +139,7 @@ const Case kTeamSkills[] = {
          instance->Begin(Time::Now());
          SkillData data;
          data.m_TeamManager = &f.own;
-         SkillManager::Instance->m_CurSkills.emplace(instance, data);
+         SkillManager::Instance->m_CurSkills.emplace_back(instance, data);
      },
      4.8f, 5.2f, [](Cast&) { EXPECT_EQ(SkillCast::EffectsOut(), 1); }},
 };

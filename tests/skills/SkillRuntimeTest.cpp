@@ -315,7 +315,7 @@ public:
         instance->Begin(Time::Now());
         SkillData data;
         data.m_TeamManager = &own;
-        manager->m_CurSkills.emplace(instance, data);
+        manager->m_CurSkills.emplace_back(instance, data);
     }
 
     TeamManager& own;
@@ -329,6 +329,25 @@ TEST_F(SkillTiming, ASpeedUpOfNoDurationIsTakenBackOneRunLater) {
     Step(kFrame);
     EXPECT_FLOAT_EQ(own.moveSpeedUp, 1);
     EXPECT_EQ(manager->Running(), 0u);
+}
+
+TEST_F(SkillTiming, TeamSkillsTickInTheOrderTheyStarted) {
+    // Two runs of a skill that ends on its second tick; only one ends in a frame, and it must be the one started
+    // first even where it lies at the higher address, or the same seed plays differently from run to run.
+    SkillCore::SkillSystem::Instance().LoadSkill("skill(8000)\n{\nSkill_JP(0.5|0)\n}");
+    auto first = SkillCore::SkillSystem::Instance().NewSkillInstance(8000);
+    auto second = SkillCore::SkillSystem::Instance().NewSkillInstance(8000);
+    if (first.get() < second.get()) std::swap(first, second);
+    for (const auto& instance : {first, second}) {
+        instance->Begin(Time::Now());
+        SkillData data;
+        data.m_TeamManager = &own;
+        manager->m_CurSkills.emplace_back(instance, data);
+    }
+    Step(kFrame);
+    Step(kFrame);
+    ASSERT_EQ(manager->Running(), 1u);
+    EXPECT_EQ(manager->m_CurSkills.front().first, second);
 }
 
 TEST_F(SkillTiming, AHealWhoseIntervalOutlastsItHealsNobody) {

@@ -130,7 +130,7 @@ void AddSkillStages() {
         instance->Begin(Time::Now());
         SkillData data;
         data.m_TeamManager = fight.own;
-        SkillManager::Instance->m_CurSkills.emplace(instance, data);
+        SkillManager::Instance->m_CurSkills.emplace_back(instance, data);
         return 1.f;
     });
     for (const auto& [id, seconds] : std::initializer_list<std::pair<int, float>>{{1000, 0.2f},
