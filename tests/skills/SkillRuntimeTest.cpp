@@ -308,15 +308,21 @@ public:
         Step(kFrame);
     }
 
-    /// Starts trigger `name` with `args` as a team skill of team 2.
-    void UseScripted(const std::string& name, const std::string& args) {
+    /// Loads trigger `name` with `args` as skill 8000, and returns a new run of it.
+    static SkillCore::SkillInstancePtr Scripted(const std::string& name, const std::string& args) {
         SkillCore::SkillSystem::Instance().LoadSkill(fmt::format("skill(8000)\n{{\n{}({})\n}}", name, args));
-        const auto instance = SkillCore::SkillSystem::Instance().NewSkillInstance(8000);
+        return SkillCore::SkillSystem::Instance().NewSkillInstance(8000);
+    }
+
+    /// Starts the run as a team skill of team 2.
+    void Start(const SkillCore::SkillInstancePtr& instance) {
         instance->Begin(Time::Now());
         SkillData data;
         data.m_TeamManager = &own;
         manager->m_CurSkills.emplace_back(instance, data);
     }
+
+    void UseScripted(const std::string& name, const std::string& args) { Start(Scripted(name, args)); }
 
     TeamManager& own;
     TeamManager& enemy;
@@ -334,16 +340,11 @@ TEST_F(SkillTiming, ASpeedUpOfNoDurationIsTakenBackOneRunLater) {
 TEST_F(SkillTiming, TeamSkillsTickInTheOrderTheyStarted) {
     // Two runs of a skill that ends on its second tick; only one ends in a frame, and it must be the one started
     // first even where it lies at the higher address, or the same seed plays differently from run to run.
-    SkillCore::SkillSystem::Instance().LoadSkill("skill(8000)\n{\nSkill_JP(0.5|0)\n}");
-    auto first = SkillCore::SkillSystem::Instance().NewSkillInstance(8000);
+    auto first = Scripted("Skill_JP", "0.5|0");
     auto second = SkillCore::SkillSystem::Instance().NewSkillInstance(8000);
     if (first.get() < second.get()) std::swap(first, second);
-    for (const auto& instance : {first, second}) {
-        instance->Begin(Time::Now());
-        SkillData data;
-        data.m_TeamManager = &own;
-        manager->m_CurSkills.emplace_back(instance, data);
-    }
+    Start(first);
+    Start(second);
     Step(kFrame);
     Step(kFrame);
     ASSERT_EQ(manager->Running(), 1u);

@@ -43,6 +43,15 @@ protected:
     Animator& animator = model.Owner().Require<Animator>();
 };
 
+/// Positive where every face looks outwards.
+float Volume(const Mesh& mesh) {
+    const auto corner = [&](std::size_t i) { return mesh.Vertices().at(mesh.Indices().at(i)).position; };
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.Indices().size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
 TEST(Shapes, EnclosePositiveVolumeWithOutwardFaces) {
     const std::pair<const char*, float> cases[] = {
         {R"(<box size="1 2 3"/>)", 6},
@@ -54,11 +63,7 @@ TEST(Shapes, EnclosePositiveVolumeWithOutwardFaces) {
     };
     for (const auto& [shape, expected] : cases) {
         const Mesh mesh(Markup::FromText("<mesh>" + std::string(shape) + "</mesh>", "shape")->root);
-        const auto corner = [&](std::size_t i) { return mesh.Vertices().at(mesh.Indices().at(i)).position; };
-        float volume = 0;
-        for (std::size_t i = 0; i < mesh.Indices().size(); i += 3)
-            volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
-        EXPECT_NEAR(volume, expected, 0.03f) << shape;
+        EXPECT_NEAR(Volume(mesh), expected, 0.03f) << shape;
     }
 }
 
@@ -74,11 +79,7 @@ TEST(Shapes, ACoarseCutKeepsPartsAndMaterialsWithFewerTriangles) {
     EXPECT_LT(coarse.Indices().size() * 5, mesh.Indices().size() * 4);
     EXPECT_EQ(coarse.PartNames(), mesh.PartNames());
     EXPECT_EQ(coarse.Materials(), mesh.Materials());
-    float volume = 0;
-    const auto corner = [&](std::size_t i) { return coarse.Vertices().at(coarse.Indices().at(i)).position; };
-    for (std::size_t i = 0; i < coarse.Indices().size(); i += 3)
-        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
-    EXPECT_GT(volume, 0);
+    EXPECT_GT(Volume(coarse), 0);
 
     // Boxes have nothing to cut.
     const Mesh boxes(Markup::FromText(R"(<mesh><box size="1"/><box size="2" at="0 2 0"/></mesh>)", "shape")->root);
