@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Resources.h"
+#include "kit/Kit.h"
 
 #include <fmt/format.h>
 #include <fnmatch.h>
@@ -46,6 +47,7 @@ int RunHere() {
     }
     engine::Folders::SetData(dataFolder);
     engine::InstallEngine();
+    game::kit::FailOnCaughtExceptions();
     const int result = RUN_ALL_TESTS();
     engine::Files::Remove(dataFolder);
     return result;

@@ -5,6 +5,7 @@
 #include "engine/base/Console.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 #include "lobby/LevelScene.h"
 #include "lobby/MainScene.h"
 #include "ui/UIManager.h"
@@ -29,24 +30,14 @@ protected:
         World::Clear();
     }
 
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
-    static bool RunUntil(const std::function<bool()>& done, float limit) {
-        for (float t = 0; t < limit; t += kFrame) {
-            if (done()) return true;
-            World::RunFrame(kFrame);
-        }
-        return done();
-    }
     /// Boots with the tutorial done, ticks the consent box and waits for the lobby.
     static void EnterLobby() {
         UserData::Instance().SetGuid1();
         StartGame();
-        Run(0.2f);
+        kit::Run(0.2f);
         MainScene::Instance()->togobtn->SetOn(true);
-        ASSERT_TRUE(RunUntil([] { return LevelScene::Instance() != nullptr; }, 10));
-        Run(0.5f);
+        ASSERT_TRUE(kit::RunUntil([] { return LevelScene::Instance() != nullptr; }, 10));
+        kit::Run(0.5f);
     }
     template <class Window>
     static Window& Open(const std::string& name) {

@@ -21,7 +21,7 @@ TEST_F(SampleScene, CaptainGathersTheSoldiersHisCircleTouches) {
     std::erase_if(soldiers, [&](const Object* child) { return child == &leader || !child->Get<NavAgent>(); });
     ASSERT_EQ(soldiers.size(), 9u);
 
-    Run(40);
+    kit::Run(40);
     const auto close = std::ranges::count_if(
         soldiers, [&](const Object* soldier) { return Distance(soldier->Position(), leader.Position()) < 4.5f; });
     EXPECT_EQ(close, 9) << "the followers should keep up with the captain";
@@ -29,10 +29,10 @@ TEST_F(SampleScene, CaptainGathersTheSoldiersHisCircleTouches) {
 
 TEST_F(SampleScene, KitSheetsOpen) {
     Scenes::LoadNow("Kit");
-    Run(0.5f);
+    kit::Run(0.5f);
     for (const char* name : {"SampleWindow", "SampleListWindow"}) {
         EXPECT_NE(UIManager::OpenUIWindow(name), nullptr) << name;
-        Run(0.5f);
+        kit::Run(0.5f);
         UIManager::CloseAllUI();
     }
 }

@@ -2,6 +2,7 @@
 #include "battle/CharacterAttachments.h"
 #include "battle/TeamStates.h"
 #include "data/profile/UserData.h"
+#include "engine/gui/Image.h"
 #include "match/FlageImage.h"
 
 namespace game {
@@ -169,7 +170,9 @@ struct FlaggedView : RecordingView {
 
 TEST_F(Team, FlagsNameThePlayerAndTheDrawnOpponentsOrElseTheComputer) {
     FlaggedView flagged;
-    flagged.flag = &Object::Create("flag").Add<FlageImage>();
+    Object& flag = Object::Create("flag");
+    flag.Add<Image>();
+    flagged.flag = &flag.Add<FlageImage>();
     BattleView::Unregister(&view);
     BattleView::Register(&flagged);
     UserData::Instance().SetUserName("阿斗");

@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 #include "match/FlageImage.h"
 #include "ui/UIManager.h"
 
@@ -33,12 +34,8 @@ public:
         InstallGame();
         ApplicationManager::Init();
         UIManager::Init();
-        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
     }
-    ~ChallengeFight() override {
-        Console::ExceptionCaught().Remove(this);
-        World::Clear();
-    }
+    ~ChallengeFight() override { World::Clear(); }
 
     static void Own(std::vector<CharacterProfession> heroes, int level) {
         for (const CharacterProfession hero : heroes) {
@@ -57,9 +54,6 @@ public:
         World::RunFrame(kFrame);
         return *BattleScene::Instance;
     }
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
     static bool RunUntilOver(float limit) {
         for (float t = 0; t < limit && !(BattleScene::Instance && BattleScene::Instance->isOver); t += kFrame)
             World::RunFrame(kFrame);
@@ -70,8 +64,6 @@ public:
         for (const Ref<BattleObj>& hero : heroes) xs.push_back(hero->Owner().LocalPosition().x);
         return xs;
     }
-
-    std::vector<std::string> caught;
 };
 
 TEST_F(ChallengeFight, RowsStandCentredOnTheirAnchors) {
@@ -85,7 +77,6 @@ TEST_F(ChallengeFight, RowsStandCentredOnTheirAnchors) {
     EXPECT_EQ(scene.myHeroName, "典小韦 吕小布 貂小蝉 赵小云 ");
     EXPECT_TRUE(scene.myTeamHero[0]->isMyTeam);
     EXPECT_FALSE(scene.battleTeamHero[0]->isMyTeam);
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 TEST_F(ChallengeFight, EveryPairingOfHeroesEnds) {
@@ -100,7 +91,6 @@ TEST_F(ChallengeFight, EveryPairingOfHeroesEnds) {
     Own({DW, LB, DC, ZhaoYun, ZhouYu}, 10);
     Start({DW, LB, DC, ZhaoYun, ZhouYu}, {10, 10, 10, 10, 10});
     EXPECT_TRUE(RunUntilOver(120));
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 TEST_F(ChallengeFight, AHitLandsOnceOrTwiceAndItsNumberShowsWhatItTook) {
@@ -164,7 +154,6 @@ TEST_F(ChallengeFight, StrikesKeepTheirRateAndTheCharmHitsOnArrival) {
         }
         UserData::Instance().SetHeroUnlock(striker, 0);
     }
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 TEST_F(ChallengeFight, AnOpponentFelledInAPassNoLongerStrikesInIt) {
@@ -189,7 +178,7 @@ TEST_F(ChallengeFight, WinPaysOnceAsItOpens) {
     BattleScene& scene = Start({LB}, {1});
     ASSERT_TRUE(RunUntilOver(60));
     EXPECT_TRUE(scene.isWin);
-    Run(0.5f);
+    kit::Run(0.5f);
     auto* window = dynamic_cast<BattleWinWindow*>(UIManager::UIStackManager().GetLastUI(UIType::Normal));
     ASSERT_NE(window, nullptr);
     const int gained = UserData::Instance().GetDiamond() - diamonds;
@@ -212,7 +201,7 @@ TEST_F(ChallengeFight, LossLeadsToTheHeroesAndAnActivityToTheSoldiers) {
     BattleScene& scene = Start({LB, DC}, {60, 60});
     ASSERT_TRUE(RunUntilOver(60));
     EXPECT_FALSE(scene.isWin);
-    Run(0.5f);
+    kit::Run(0.5f);
     auto* window = dynamic_cast<BattleLoseWindow*>(UIManager::UIStackManager().GetLastUI(UIType::Normal));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->btnObj1->IsActive());
@@ -230,15 +219,15 @@ TEST_F(ChallengeFight, LossLeadsToTheHeroesAndAnActivityToTheSoldiers) {
 TEST_F(ChallengeFight, PauseHoldsTheFightAndLeavingPaysNothing) {
     Own({DW}, 10);
     BattleScene& scene = Start({DW}, {10});
-    Run(2);
+    kit::Run(2);
     scene.OnClickPause();
     EXPECT_TRUE(scene.pauseObj->IsActive());
     const float life = scene.battleTeamHero[0]->heroLife;
-    Run(5);
+    kit::Run(5);
     EXPECT_EQ(scene.battleTeamHero[0]->heroLife, life);
     scene.OnClickContinue();
     EXPECT_FALSE(scene.pauseObj->IsActive());
-    Run(3);
+    kit::Run(3);
     EXPECT_LT(scene.battleTeamHero.empty() ? 0 : scene.battleTeamHero[0]->heroLife, life);
     const int diamonds = UserData::Instance().GetDiamond();
     scene.OnClickPause();
@@ -254,7 +243,6 @@ TEST_F(ChallengeFight, WithoutAnOpponentItGoesBackToTheLobby) {
     Scenes::LoadNow(ApplicationManager::BattleScene);
     World::RunFrame(kFrame);
     EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::LevelScene);
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 } // namespace

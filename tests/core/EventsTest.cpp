@@ -3,6 +3,7 @@
 #include "core/events/GlobalEvent.h"
 #include "core/language/LanguageManager.h"
 #include "engine/scene/Object.h"
+#include "kit/Kit.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,7 @@ TEST_F(Events, HandlersAreKnownByObjectAndMethod) {
 }
 
 TEST_F(Events, AFailureEndsThePermanentChainAndAOneShotTakesTheKeyWithIt) {
+    const kit::ExpectCaught caught;
     for (const auto method : {&Listener::A, &Listener::Fail, &Listener::A}) AddEvent(kKey, {listener, method});
     AddEvent(kKey, {listener, &Listener::B}, true);
     AddEvent(kKey, {listener, &Listener::B}, true);
@@ -51,9 +53,11 @@ TEST_F(Events, AFailureEndsThePermanentChainAndAOneShotTakesTheKeyWithIt) {
     EXPECT_EQ(Dispatch(kKey), "");
     EXPECT_THAT(logged, testing::ElementsAre(testing::StartsWith("already existing EventType: LanguageChange"),
                                              testing::HasSubstr("broken")));
+    EXPECT_THAT(caught.messages, testing::ElementsAre(testing::HasSubstr("broken")));
 }
 
 TEST_F(Events, TextKeysSeeHandlersAddedOrClearedWhileTheyRun) {
+    const kit::ExpectCaught caught;
     AddEvent("key", {listener, &Listener::Fail});
     AddEvent("key", [&](const EventArgs&) {
         AddEvent("key", {listener, &Listener::A});
@@ -61,6 +65,7 @@ TEST_F(Events, TextKeysSeeHandlersAddedOrClearedWhileTheyRun) {
         AddEvent("key", {listener, &Listener::B});
     });
     EXPECT_EQ(Dispatch("key"), "a");
+    EXPECT_THAT(caught.messages, testing::ElementsAre(testing::HasSubstr("broken")));
 }
 
 TEST_F(Events, TheRouterKeepsOneFormOfHandlerForAKey) {

@@ -1,4 +1,5 @@
 #include "core/Timer.h"
+#include "kit/Kit.h"
 
 #include "core/CoreFixture.h"
 #include "core/CountDownTimerManager.h"
@@ -35,6 +36,7 @@ TEST_F(Timers, FireOnceAFrameInTheirOwnKindOfTime) {
 }
 
 TEST_F(Timers, CallbacksMayAddDestroyAndThrow) {
+    const kit::ExpectCaught caught;
     TimerHandle self, victim;
     self = Timer::CallBackOfIntervalTimer(0, [&] {
         Timer::DestroyTimer(self);
@@ -55,6 +57,7 @@ TEST_F(Timers, CallbacksMayAddDestroyAndThrow) {
     Timer::DestroyTimer(self);
     EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("broken"),
                                              "Timer DestroyTimer error: dont exist timer TimerEvent"));
+    EXPECT_THAT(caught.messages, testing::ElementsAre(testing::HasSubstr("broken")));
 }
 
 TEST_F(Timers, ResetRestartsAndDestroyAllCallsEachOnce) {

@@ -111,7 +111,7 @@ TEST_F(DebugPanel, AmountsMoveCurrenciesShardsAndStarsWithinTheirRules) {
     panel.addnum = 50;
     panel.OnClickDecreaseBtn();
     EXPECT_EQ(RecordManager::GetIntRecord("GameData", "GameStar", -1), 0);
-    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == ApplicationManager::LoadingScene; }, 2));
+    EXPECT_TRUE(kit::RunUntil([] { return Scenes::ActiveName() == ApplicationManager::LoadingScene; }, 2));
 }
 
 TEST_F(DebugPanel, MatchParametersActOnlyOutsideReleaseAndNeverExceedTheSpawnPoints) {

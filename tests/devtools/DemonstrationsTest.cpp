@@ -66,7 +66,7 @@ TEST_F(Demonstrations, TheSceneRunsItsComponentsAndTheSequenceWaitsForTheKeys) {
     Scenes::LoadNow("Demonstrations");
     Object& mover = *Object::Find("Mover");
     const Vec3 start = mover.Position();
-    Run(0.5f);
+    kit::Run(0.5f);
     // Each component ran its own check as it came alive, and the list filled its first cells.
     EXPECT_TRUE(Logged("Then:2"));
     EXPECT_TRUE(Logged("currentStep :3 ， progress：1"));
@@ -78,20 +78,20 @@ TEST_F(Demonstrations, TheSceneRunsItsComponentsAndTheSequenceWaitsForTheKeys) {
     EXPECT_TRUE(touch.polygonCollider2D);
     EXPECT_EQ(touch.miniMapSize, Vec2(240));
 
-    Run(20);
+    kit::Run(20);
     EXPECT_FALSE(Logged("Log :to move start:"));
     EXPECT_EQ(mover.Position(), start);
     EXPECT_THAT(ImmediateGui::Shown(), Contains(HasSubstr("FPS: 60")));
 
     Key(engine::Key::A);
-    Run(5);
+    kit::Run(5);
     EXPECT_NEAR(glm::distance(mover.Position(), start + Vec3(10, 0, 0)), 0, 0.1f);
     EXPECT_LT(Where("--->>>read txt: test1"), Where("--->>>read txt: test3"));
     EXPECT_TRUE(Logged("Log :wait press space key ..."));
     EXPECT_FALSE(Logged("Log :Promise is End..."));
 
     Key(engine::Key::Space);
-    Run(5);
+    kit::Run(5);
     EXPECT_NEAR(glm::distance(mover.Position(), start), 0, 0.1f);
     EXPECT_TRUE(Logged("Log :Promise is End..."));
 }

@@ -35,7 +35,7 @@ TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
     UserData& user = UserData::Instance();
     const auto closeAll = [] {
         UIManager::CloseAllUI();
-        Run(0.5f);
+        kit::Run(0.5f);
     };
 
     struct Case {
@@ -55,7 +55,7 @@ TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
                     [chest, closeAll] {
                         closeAll();
                         UIManager::OpenTreasureChest(chest);
-                        Run(5);
+                        kit::Run(5);
                     },
                     [] { return static_cast<double>(RecordManager::GetIntRecord("daytast", "kaixiangzi", 0)); }};
     };
@@ -89,7 +89,7 @@ TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
              closeAll();
              auto& window = Open<GameEndWindow>("GameEndWindow");
              window.InitGameEnd(3);
-             Run(2);
+             kit::Run(2);
              window.addGold = 100;
          },
          // The doubled gold is handed to the lobby, which may already have paid it.
@@ -105,7 +105,7 @@ TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
              int level = 2;
              while (DataConfigLevelG::Row(level)[ConfigLevelGType::Type].Int() != 1) ++level;
              UIManager::OpenUIWindow<UpStageWindow>()->InitStageWindow(level);
-             Run(0.5f);
+             kit::Run(0.5f);
          },
          Diamonds},
         {ADSigninDay,
@@ -135,7 +135,7 @@ TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
         c.prepare();
         const double before = c.probe();
         ASSERT_TRUE(ADManager::Get().ShowRewardVideoAD(c.type)) << EnumName(c.type);
-        Run(2.5f);
+        kit::Run(2.5f);
         EXPECT_NE(c.probe(), before) << EnumName(c.type);
         EXPECT_EQ(ADManager::Get().adType, None);
         paid.insert(c.type);

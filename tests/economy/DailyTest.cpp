@@ -46,15 +46,14 @@ TEST_F(Daily, ATaskPaysOnceWhicheverWayItIsClaimed) {
     // An open task pays nothing.
     window.Claim(4);
     EXPECT_EQ(Task("nengliang"), 80);
-    Run(0.5f);
-    EXPECT_TRUE(caught.empty()) << caught.front();
+    kit::Run(0.5f);
 }
 
 TEST_F(Daily, AnActivityChestNeedsItsPointsAndOpensOnceADay) {
     RecordManager::SaveRecord("daytast", "nengliang", 119);
     auto& window = Open<DaytastWindow>();
     window.TakeChest(0);
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_FALSE(RecordManager::GetBoolRecord("daytast", "muxiang", false));
     EXPECT_EQ(UIManager::GetUI("TreasureChestWindow"), nullptr);
 
@@ -62,7 +61,7 @@ TEST_F(Daily, AnActivityChestNeedsItsPointsAndOpensOnceADay) {
     window.RefreshView();
     window.TakeChest(0);
     window.TakeChest(0);
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_TRUE(RecordManager::GetBoolRecord("daytast", "muxiang", false));
     EXPECT_NE(UIManager::GetUI("TreasureChestWindow"), nullptr);
     EXPECT_EQ(Task("kaixiangzi"), 1);
@@ -79,7 +78,7 @@ TEST_F(Daily, EachCheckShowsTheProgressThatChangedAndATaskReachedOnlyOnce) {
             auto* window = UIManager::GetUI<DayTaskTipsWindow>();
             if (!window) break;
             tips.push_back(window->titleTxt->GetText() + " " + window->proTxt->GetText());
-            Run(2.5f);
+            kit::Run(2.5f);
         }
         return tips;
     };
@@ -105,7 +104,6 @@ TEST_F(Daily, EachCheckShowsTheProgressThatChangedAndATaskReachedOnlyOnce) {
     DayTaskManager::Instance().CheckTaskProgress();
     EXPECT_EQ(Task("tast2"), 2);
     EXPECT_FALSE(DayTaskManager::Instance().IsFinishTask());
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 TEST_F(Daily, ASecondFirstPlaceFoundAtOnceQueuesNoTipButStillCounts) {
@@ -153,9 +151,8 @@ TEST_F(Daily, TheSigninCardsShowTheWeekOfTheClaimsAndTodaysCard) {
         EXPECT_EQ(window.rewardObj->IsActiveSelf(), !c.today) << at;
         EXPECT_EQ(window.videoRewardObj->IsActiveSelf(), !c.today) << at;
         UIManager::CloseAllUI();
-        Run(0.5f);
+        kit::Run(0.5f);
     }
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 TEST_F(Daily, ACodeUsesUpOnlyThePackThatPays) {
@@ -177,12 +174,11 @@ TEST_F(Daily, AGiftCodePaysItsPackOnce) {
         auto& window = Open<DuihuanWindow>();
         window.iputid->SetText("qdrom");
         window.okget();
-        Run(0.5f);
+        kit::Run(0.5f);
     }
     EXPECT_EQ(UserData::Instance().GetCoin(), 10000);
     EXPECT_EQ(RecordManager::GetIntRecord("DUIHAN", "DUIHAN1", 0), 1);
     EXPECT_EQ(RecordManager::GetIntRecord("DUIHAN", "DUIHAN2", 0), 0);
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 } // namespace

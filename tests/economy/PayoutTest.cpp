@@ -52,8 +52,7 @@ TEST_F(Payouts, OnlyTheAdvertEndsThePendingShopItem) {
     // The lobby's mystery-chest button leaves no name, but its advert is that chest's.
     PayAdvert(ADType::ADChest3);
     EXPECT_EQ(UsesToday("EarnDiamond_Chest3"), 1);
-    Run(0.2f);
-    EXPECT_TRUE(caught.empty()) << caught.front();
+    kit::Run(0.2f);
 }
 
 TEST_F(Payouts, SigninPaysOnceADayAndTheAdvertTwice) {
@@ -74,20 +73,19 @@ TEST_F(Payouts, SigninPaysOnceADayAndTheAdvertTwice) {
 TEST_F(Payouts, ARewardOnTopOfAClosingRewardIsShownAndPaid) {
     const int before = UserData::Instance().GetDiamond();
     RewardWindow::Open().InitReward(1, 0, 30, OutputWay::Default);
-    Run(0.1f);
+    kit::Run(0.1f);
     RewardWindow* first = UIManager::GetUI<RewardWindow>();
     ASSERT_NE(first, nullptr);
     first->OnClickReward();
     RewardWindow& second = RewardWindow::Open();
     EXPECT_EQ(&second, first);
     second.InitReward(1, 0, 20, OutputWay::Default);
-    Run(1);
+    kit::Run(1);
     EXPECT_EQ(UserData::Instance().GetDiamond(), before + 50);
     EXPECT_TRUE(IsOpen("RewardWindow"));
     second.OnClickReward();
-    Run(1);
+    kit::Run(1);
     EXPECT_FALSE(IsOpen("RewardWindow"));
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 TEST_F(Payouts, EachChestKindThrowsItsOwnCardsAndTheGuidesChestAlwaysTheSame) {
@@ -119,7 +117,7 @@ TEST_F(Payouts, EachChestKindThrowsItsOwnCardsAndTheGuidesChestAlwaysTheSame) {
         const int shardsBefore = allShards(), luBu = shards(6), itemsBefore = items(),
                   axes = EquipData::Instance().GetEquipInfo(2).num;
         UIManager::OpenTreasureChest(c.kind);
-        Run(5);
+        kit::Run(5);
         TreasureChestWindow* window = TreasureChestWindow::Instance();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->playEnd) << name;
@@ -142,16 +140,15 @@ TEST_F(Payouts, EachChestKindThrowsItsOwnCardsAndTheGuidesChestAlwaysTheSame) {
         EXPECT_TRUE(window->videoBtn->IsActiveSelf() == (c.kind != ChestTyep::Chest3)) << name;
         EXPECT_TRUE(window->buyBtn->IsActiveSelf() == (c.kind == ChestTyep::Chest3)) << name;
         window->OnClickCloseChest();
-        Run(1.5f);
+        kit::Run(1.5f);
         EXPECT_FALSE(IsOpen("TreasureChestWindow")) << name;
     }
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 TEST_F(Payouts, AChestThatIsEndingTakesNoReplay) {
     UserData::Instance().SetDiamond(500);
     UIManager::OpenTreasureChest(ChestTyep::Chest3);
-    Run(5);
+    kit::Run(5);
     TreasureChestWindow* window = TreasureChestWindow::Instance();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->playEnd);
@@ -159,18 +156,17 @@ TEST_F(Payouts, AChestThatIsEndingTakesNoReplay) {
     window->OnClickCloseChest();
     window->OnClickBuyChest();
     window->OnClickCloseChest();
-    Run(1.5f);
+    kit::Run(1.5f);
     EXPECT_EQ(UserData::Instance().GetDiamond(), 500);
     EXPECT_FALSE(IsOpen("TreasureChestWindow"));
 
     // A replay bought at the end opens the chest again and counts another opening.
     UIManager::OpenTreasureChest(ChestTyep::Chest3);
-    Run(5);
+    kit::Run(5);
     window->OnClickBuyChest();
-    Run(1);
+    kit::Run(1);
     EXPECT_EQ(UserData::Instance().GetDiamond(), 300);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "kaixiangzi", 0), 3);
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/Console.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 #include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -25,24 +26,14 @@ public:
         Scenes::LoadNow("Showroom");
         GameData::Instance().initGameTime = true;
         RewardManager::Init();
-        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
     }
-    ~ShowroomFixture() override {
-        Console::ExceptionCaught().Remove(this);
-        World::Clear();
-    }
-    static void Run(float seconds) {
-        constexpr float kFrame = 1.f / 60;
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
+    ~ShowroomFixture() override { World::Clear(); }
     template <class T>
     static T& Open() {
         T* window = UIManager::OpenUIWindow<T>();
         if (!window) throw std::logic_error("not opened");
         return *window;
     }
-
-    std::vector<std::string> caught;
 };
 
 } // namespace game

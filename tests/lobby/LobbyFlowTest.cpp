@@ -63,11 +63,11 @@ TEST_F(LobbyFlow, TheFirstSceneLetsItsTargetInOnlyWithAFullBarAndATickedBox) {
     EXPECT_EQ(frames, 101);
     EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::TutorialScene);
     EXPECT_EQ(UserData::Instance().maxLife, DataGameData::Get(GameDataType::MaxLife).Int());
-    Run(5);
+    kit::Run(5);
     EXPECT_EQ(Scenes::ActiveName(), "MainScene");
     EXPECT_TRUE(first.showobj->IsActiveSelf());
     first.togobtn->SetOn(true);
-    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == ApplicationManager::TutorialScene; }, 2));
+    ASSERT_TRUE(kit::RunUntil([] { return Scenes::ActiveName() == ApplicationManager::TutorialScene; }, 2));
     // Once the tutorial is done every start goes to the lobby.
     UserData::Instance().SetGuid1();
     EXPECT_EQ(MainScene::FirstTarget(), ApplicationManager::LevelScene);
@@ -95,7 +95,7 @@ TEST_F(LobbyFlow, AMatchStartedWhileTheClockIsUntrustedKeepsTheStaminaPeriodsDue
     // Back in the lobby with the clock trusted, the two periods that ran out are credited.
     Scenes::LoadNow(ApplicationManager::LevelScene);
     GameData::Instance().initGameTime = true;
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_EQ(Stamina(), 47);
 }
 
@@ -111,7 +111,7 @@ TEST_F(LobbyFlow, TooLittleStaminaOrNoNetworkStartsNoMatch) {
     UserData::Instance().SetCurLife(50);
     Device::SimulateNetwork(false);
     Main::Instance()->PlayMatchGame();
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_EQ(Stamina(), 50);
     EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::LevelScene);
     Device::SimulateNetwork(true);
@@ -125,9 +125,9 @@ TEST_F(LobbyFlow, StaminaComesBackPeriodByPeriodAndStopsAtTheCap) {
     EnterLobby();
     UserData::Instance().SetCurLife(98);
     LevelScene::Instance()->RefreshUserLife();
-    Run(0.1f);
+    kit::Run(0.1f);
     Clock::Advance(700);
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_EQ(Stamina(), 100);
     EXPECT_FALSE(CountDownTimerManager::Instance().GetCountDownTimer(LevelScene::kLifeTimer));
     EXPECT_FALSE(LevelScene::Instance()->lifeTime->Owner().IsActiveSelf());
@@ -136,18 +136,18 @@ TEST_F(LobbyFlow, StaminaComesBackPeriodByPeriodAndStopsAtTheCap) {
 TEST_F(LobbyFlow, AFocusLossBeforeTheOfflinePayKeepsTheAbsenceForIt) {
     Preferences::SetString("OfflineTime", std::to_string(UserData::Instance().GetTimeStamp() - 3600));
     StartGame();
-    Run(0.5f);
+    kit::Run(0.5f);
     ASSERT_NEAR(GameData::Instance().OfflineTime, 3600, 2);
     // Away for a moment while still on the first scene.
     Presence::Leave();
     Clock::Advance(5);
     Presence::Return();
-    Run(1.5f);
+    kit::Run(1.5f);
     EXPECT_GT(GameData::Instance().OfflineTime, 3600);
     // Once the pay is taken, a later answer (a retry, the second of two recoveries) brings no kept absence back.
     Open<OfflineRewardWindow>("OfflineRewardWindow").OnClickGetOfflineReward();
     GameEntry::Instance()->StartRoutine(GameEntry::Instance()->GetTime(false));
-    Run(0.5f);
+    kit::Run(0.5f);
     EXPECT_LT(GameData::Instance().OfflineTime, 5);
 }
 
@@ -161,7 +161,7 @@ TEST_F(LobbyFlow, OnlineSecondsAndTheDayWaitForTheTimeServiceAndAPauseBanksThem)
     RecordManager::SaveRecord("eat", "eat1", true);
     TimeStandIn::mode = TimeStandIn::Mode::Down;
     StartGame();
-    Run(12);
+    kit::Run(12);
     GameEntry& entry = *GameEntry::Instance();
     EXPECT_EQ(entry.OnlineTime(), 0);
     EXPECT_EQ(RecordManager::GetStringRecord("UserData", "RefreshDay", ""), "");
@@ -169,20 +169,20 @@ TEST_F(LobbyFlow, OnlineSecondsAndTheDayWaitForTheTimeServiceAndAPauseBanksThem)
 
     // The first counted second after an answer turns the day.
     TimeStandIn::mode = TimeStandIn::Mode::Answer;
-    ASSERT_TRUE(RunUntil([] { return GameData::Instance().initGameTime; }, 6));
-    ASSERT_TRUE(RunUntil([&] { return entry.OnlineTime() == 1; }, 1.1f));
+    ASSERT_TRUE(kit::RunUntil([] { return GameData::Instance().initGameTime; }, 6));
+    ASSERT_TRUE(kit::RunUntil([&] { return entry.OnlineTime() == 1; }, 1.1f));
     EXPECT_EQ(RecordManager::GetStringRecord("UserData", "RefreshDay", ""), "2026_12_18");
     EXPECT_FALSE(RecordManager::GetBoolRecord("eat", "eat1", true));
 
     // One report of 60 per 60 counted seconds; a pause reports what has been counted since and banks the seconds.
-    ASSERT_TRUE(RunUntil([&] { return entry.OnlineTime() == 119; }, 120));
+    ASSERT_TRUE(kit::RunUntil([&] { return entry.OnlineTime() == 119; }, 120));
     EXPECT_THAT(sessions, testing::ElementsAre(60));
     const int banked = RecordManager::GetIntRecord("Atline", "havetime", 0);
     Presence::Leave();
     EXPECT_THAT(sessions, testing::ElementsAre(60, 59));
     EXPECT_EQ(RecordManager::GetIntRecord("Atline", "havetime", 0), banked + 119);
     EXPECT_EQ(entry.OnlineTime(), 0);
-    Run(5);
+    kit::Run(5);
     EXPECT_EQ(entry.OnlineTime(), 0);
     Presence::Return();
     EXPECT_THAT(sessions, testing::ElementsAre(60, 59, 0));
@@ -206,7 +206,7 @@ TEST_F(LobbyFlow, TheResultPaysOnceWhateverWayThePlayerLeaves) {
     EnterLobby();
     auto& window = dynamic_cast<GameEndWindow&>(*UIManager::OpenUIWindow("GameEndWindow"));
     window.InitGameEnd(3);
-    Run(2);
+    kit::Run(2);
     window.addGold = 100;
     ASSERT_TRUE(window.CloseBtn->IsActiveSelf());
     window.OnClickOkBtn();
@@ -283,7 +283,7 @@ TEST_F(LobbyFlow, TheTierPreviewShowsTheNextUnclaimedShardOrEquipmentAndTheLevel
     reachLevel(base + 1);
     // Whether the base is claimed does not matter.
     RecordManager::SaveRecord("LevelReward", fmt::format("Reward_{}", base), true);
-    Run(0.1f);
+    kit::Run(0.1f);
     LevelSceneBtn& buttons = *LevelSceneBtn::Instance();
     const auto row = [](int level) { return DataConfigLevelG::Row(level); };
     ASSERT_TRUE(buttons.dangradingBtn->IsActiveSelf());
@@ -299,7 +299,7 @@ TEST_F(LobbyFlow, TheTierPreviewShowsTheNextUnclaimedShardOrEquipmentAndTheLevel
 
     // Claimed, it gives way to the next shard tier on the next frame, and the item is rebuilt.
     RecordManager::SaveRecord("LevelReward", fmt::format("Reward_{}", target), true);
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_EQ(buttons.rewardProgressText->GetText(), fmt::format("1/{}", after - base));
     EXPECT_FALSE(buttons.equipObj->IsActiveSelf());
     EXPECT_TRUE(buttons.heroDebris->IsActiveSelf());
@@ -309,7 +309,7 @@ TEST_F(LobbyFlow, TheTierPreviewShowsTheNextUnclaimedShardOrEquipmentAndTheLevel
 
     // Nothing left above the player: the preview goes.
     reachLevel(80);
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_FALSE(buttons.dangradingBtn->IsActiveSelf());
 }
 
@@ -318,7 +318,7 @@ TEST_F(LobbyFlow, TheMysteryChestButtonsFollowTheShopLockTheCountdownAndTodaysOp
     LevelSceneBtn& buttons = *LevelSceneBtn::Instance();
     CountDownTimerManager& timers = CountDownTimerManager::Instance();
     const auto shown = [&] {
-        Run(0.05f);
+        kit::Run(0.05f);
         return std::pair(buttons.boxBtn1->IsActiveSelf(), buttons.boxBtn2->IsActiveSelf());
     };
     const std::string today = fmt::format("{}_{}", buttons.chestName, UserData::Instance().GetDay());
@@ -370,7 +370,7 @@ TEST_F(LobbyFlow, TheSettingsWindowFitsItsVersionAndButtonsToThePlatformAndChann
         EXPECT_EQ(window.yinsi->IsActiveSelf(), c.buttons);
         EXPECT_EQ(window.duihuan->IsActiveSelf(), c.buttons);
         UIManager::CloseAllUI();
-        Run(0.5f);
+        kit::Run(0.5f);
     }
 }
 
@@ -400,7 +400,7 @@ TEST_F(LobbyFlow, ThePagerStaysWithinItsPagesAndADragStopsItsSnap) {
     LevelScene::s_refreshSoldierHeader.Add(this, [&] { ++soldierHeaders; });
 
     pager.ChangePage(7, true, false);
-    Run(1);
+    kit::Run(1);
     EXPECT_EQ(pager.GetPageNum(), 4);
     EXPECT_FLOAT_EQ(strip.HorizontalPosition(), 1);
     // A long drag toward a later page asks for page 5, which is page 4.
@@ -409,16 +409,16 @@ TEST_F(LobbyFlow, ThePagerStaysWithinItsPagesAndADragStopsItsSnap) {
 
     pager.ChangePage(3, true, false);
     EXPECT_EQ(soldierHeaders, 1);
-    Run(1);
+    kit::Run(1);
     EXPECT_FLOAT_EQ(strip.HorizontalPosition(), 0.75f);
 
     // A finger on the strip stops a running snap where it is.
     pager.ChangePage(1, true, false);
-    Run(0.05f);
+    kit::Run(0.05f);
     const float caught = strip.HorizontalPosition();
     EXPECT_GT(caught, 0.25f);
     pager.OnBeginDrag({});
-    Run(0.5f);
+    kit::Run(0.5f);
     EXPECT_FLOAT_EQ(strip.HorizontalPosition(), caught);
 
     // Reaching the shop lets its own list scroll.
@@ -439,9 +439,9 @@ TEST_F(LobbyFlow, TheAttributionQueryEscapesItsValuesAndLogsNoQuery) {
         return std::string(R"({"info":{"result":"organic"}})");
     });
     StartGame();
-    Run(0.2f);
+    kit::Run(0.2f);
     GameEntry::Instance()->StartRoutine(GameEntry::Instance()->RequestTrackingData("id&x=1"));
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_THAT(asked, HasSubstr("id%26x%3D1"));
     for (const std::string& line : log) EXPECT_THAT(line, Not(HasSubstr("appkey"))) << line;
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 #include "match/CameraMovement.h"
 #include "match/GameManager.h"
 #include "match/GameView.h"
@@ -40,32 +41,23 @@ public:
         InstallGame();
         ApplicationManager::Init();
         UIManager::Init();
-        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
     }
-    ~MatchFlow() override {
-        Console::ExceptionCaught().Remove(this);
-        World::Clear();
-    }
+    ~MatchFlow() override { World::Clear(); }
 
     void Start(std::uint64_t seed) {
         Random::Seed(seed);
         Scenes::LoadNow("Match/Game");
         World::RunFrame(kFrame);
     }
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
     static bool RunUntilOver(float limit) {
         for (float t = 0; t < limit && !DataManage::Instance().isGameOver; t += kFrame) World::RunFrame(kFrame);
         return DataManage::Instance().isGameOver;
     }
-
-    std::vector<std::string> caught;
 };
 
 TEST_F(MatchFlow, SetsUpTwelveTeamsThePlayersFirst) {
     Start(1);
-    Run(0.5f);
+    kit::Run(0.5f);
     const auto& teams = GameData::Instance().allTeam;
     ASSERT_EQ(teams.size(), 12u);
     EXPECT_EQ(teams.front().Get(), PlayerManager::Instance());
@@ -79,7 +71,6 @@ TEST_F(MatchFlow, SetsUpTwelveTeamsThePlayersFirst) {
     const int bonus = DataGameData::Get(GameDataType::AddLevel).Int();
     EXPECT_EQ(UserData::Instance().GetSoldierLevel(CharacterProfession::Warrior, true),
               UserData::Instance().GetSoldierLevel(CharacterProfession::Warrior, false) + bonus);
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 TEST_F(MatchFlow, EndsAtTimeOutWithAPlaceAndOpensNothingTwice) {
@@ -95,22 +86,20 @@ TEST_F(MatchFlow, EndsAtTimeOutWithAPlaceAndOpensNothingTwice) {
     EXPECT_TRUE(view.gameOverObj->Get<Character>());
     EXPECT_EQ(CameraMovement::instance->camTarget, view.gameOverObj);
     // The closing zoom slows time, then opens the result once.
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
-    Run(3);
+    kit::Run(3);
     EXPECT_TRUE(match.isOpen);
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
     EXPECT_LE(view.worldCamera->orthographicSize, 12.01f);
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 TEST_F(MatchFlow, ManyLossesAtTheFirstLevelStillFindARow) {
     GameData::Instance().failCount = 5;
     Start(2);
-    Run(0.3f);
+    kit::Run(0.3f);
     EXPECT_EQ(GameData::Instance().allTeam.size(), 12u);
     for (const Ref<TeamManager>& team : GameData::Instance().allTeam) EXPECT_GE(team->level, 1);
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 TEST_F(MatchFlow, ActivitiesFixTheNeutralKind) {
@@ -118,7 +107,7 @@ TEST_F(MatchFlow, ActivitiesFixTheNeutralKind) {
                                      std::pair{GameType::Activity2, CharacterProfession::Giant}}) {
         GameData::Instance().gameType = type;
         Start(5);
-        Run(0.3f);
+        kit::Run(0.3f);
         int neutrals = 0;
         for (const Character* unit : GameView::Instance->characterParent->GetAllInChildren<Character>())
             if (unit->Owner().Tag() == "Character") {
@@ -150,29 +139,29 @@ TEST_F(MatchFlow, AMatchedGameWithoutNetworkIsLostInEleventhPlace) {
     GameData::Instance().gameType = GameType::Match;
     Start(6);
     Device::SimulateNetwork(false);
-    Run(3);
+    kit::Run(3);
     EXPECT_TRUE(GameView::Instance->isLose);
     EXPECT_EQ(DataManage::Instance().iRanking, 11);
 }
 
 TEST_F(MatchFlow, ALossZoomsInGreyOverEightyFrames) {
     Start(8);
-    Run(0.5f);
+    kit::Run(0.5f);
     GameView::Instance->GameLose(4, true);
     int frames = 0;
     for (; !GameManager::Instance->isOpen && frames < 200; ++frames) World::RunFrame(kFrame);
     EXPECT_NEAR(frames, 81, 1);
     const ImageEffectGrey& grey = *GameManager::Instance->effectGrey;
     EXPECT_GT(grey.grayScaleAmount, 0.5f);
-    Run(0.5f);
+    kit::Run(0.5f);
     EXPECT_FLOAT_EQ(grey.grayScaleAmount, 1);
 }
 
 TEST_F(MatchFlow, LeavingDuringTheZoomEndsTheSlowMotion) {
     Start(8);
-    Run(0.5f);
+    kit::Run(0.5f);
     GameView::Instance->GameLose(4, true);
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
     Scenes::LoadNow("Match/Stage");
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
@@ -180,16 +169,16 @@ TEST_F(MatchFlow, LeavingDuringTheZoomEndsTheSlowMotion) {
 
 TEST_F(MatchFlow, AWinZoomsInWithoutGrey) {
     Start(8);
-    Run(0.5f);
+    kit::Run(0.5f);
     GameView::Instance->GameWin();
-    Run(3);
+    kit::Run(3);
     EXPECT_TRUE(GameManager::Instance->isOpen);
     EXPECT_EQ(GameManager::Instance->effectGrey->grayScaleAmount, 0);
 }
 
 TEST_F(MatchFlow, TheRallyHornDropsASoldierNearItsPoint) {
     Start(9);
-    Run(0.3f);
+    kit::Run(0.3f);
     for (int i = 0; i < 20; ++i) {
         GameManager::Instance->CreateCharacter(Vec3(200, 0, -200));
         const Object& unit =
@@ -204,12 +193,11 @@ TEST_F(MatchFlow, TheBoxClosesAndTheEdgesFollow) {
     Start(4);
     GameManager& match = *GameManager::Instance;
     match.nextSceleBoxTime = 1;
-    Run(3);
+    kit::Run(3);
     const float width = GameData::Instance().boxWidth;
     EXPECT_LT(width, 100);
     EXPECT_NEAR(match.poisonBoxX1->LocalPosition().x, width / 2, 1e-4f);
     EXPECT_NEAR(match.poisonBoxY2->LocalPosition().z, -width / 2, 1e-4f);
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 } // namespace
@@ -232,7 +220,7 @@ public:
         Start(seed);
         playtest::SetAutoplay(true);
         EXPECT_TRUE(RunUntilOver(200));
-        Run(4);
+        kit::Run(4);
         EXPECT_TRUE(GameManager::Instance->isOpen);
         // Left on, it would steer the next match before that match turns it on.
         EXPECT_FALSE(playtest::IsAutoplaying()) << "the bot goes on after its match";
@@ -246,7 +234,7 @@ public:
 std::string PlayApart(BotMatch& test, std::uint64_t seed) {
     return RunApart([&] {
         const EndState end = test.Play(seed);
-        return fmt::format("{} {} {} {}", end.won, end.place, fmt::join(end.members, ","), test.caught.size());
+        return fmt::format("{} {} {}", end.won, end.place, fmt::join(end.members, ","));
     });
 }
 
@@ -263,7 +251,6 @@ TEST_F(BotMatch, StartsAfreshInEveryMatch) {
 TEST_F(BotMatch, TheSameSeedEndsTheSameWay) {
     const std::string first = PlayApart(*this, 7);
     EXPECT_FALSE(first.empty());
-    EXPECT_TRUE(first.ends_with(" 0")) << first;
     EXPECT_EQ(PlayApart(*this, 7), first);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 #include "match/CameraMovement.h"
 #include "match/FlageImage.h"
 #include "match/FogOfWar.h"
@@ -37,10 +38,6 @@ constexpr float kFrame = 1.f / 30;
 class MatchView : public testing::Test {
 protected:
     ~MatchView() override { World::Clear(); }
-
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
 
     GameView& view = Loaded();
 
@@ -110,12 +107,12 @@ TEST_F(MatchView, BannerShrinksThreeSecondsAfterEachCall) {
     Object& banner = *view.battleInfoObj;
     EXPECT_NEAR(banner.LocalScale().y, 0, 1e-4f);
     view.ShowBattleInfo("第一条");
-    Run(1);
+    kit::Run(1);
     EXPECT_NEAR(banner.LocalScale().y, 1, 1e-4f);
     view.ShowBattleInfo("第二条");
     EXPECT_EQ(view.battleInfoText->GetText(), "第二条");
     // The first call's shrink comes at 3.2 s although the second banner was shown at 1 s.
-    Run(2.4f);
+    kit::Run(2.4f);
     EXPECT_NEAR(banner.LocalScale().y, 0, 1e-4f);
 }
 
@@ -129,9 +126,9 @@ TEST_F(MatchView, FloatingNumbersShowTheirSignAndReturnToThePool) {
     EXPECT_EQ(texts, (std::vector<std::string>{"-1.23 M", "+25"}));
     const Object& number = view.fxParent->Child(0);
     EXPECT_NEAR(number.Position().y, 0.8f, 1e-4f);
-    Run(0.3f);
+    kit::Run(0.3f);
     EXPECT_GT(number.Child(0).LocalScale().x, 1);
-    Run(1);
+    kit::Run(1);
     EXPECT_TRUE(GameObjectManager::IsExist_New("DamageUI"));
     EXPECT_TRUE(GameObjectManager::IsExist_New("AddLifeUI"));
 }
@@ -169,7 +166,7 @@ TEST_F(MatchView, FlagsPinnedToOnePlaceStackTowardsTheMiddle) {
             heights.push_back(view.flags.at(team)->image->Owner().Require<Box>().AnchoredPosition().y);
         // The same stack each frame: above the middle it hangs down, below it rises.
         EXPECT_THAT(heights, testing::ElementsAre(350, 262, 174, -50, 38));
-        Run(0.02f);
+        kit::Run(0.02f);
     }
 }
 
@@ -201,7 +198,7 @@ TEST_F(MatchView, TalkOnAHiddenFlagShowsButNeverHides) {
     hidden.ShowTalk("快跑");
     EXPECT_TRUE(hidden.talkObj->IsActiveSelf());
     EXPECT_EQ(hidden.talkText->GetText(), "快跑");
-    Run(2.1f);
+    kit::Run(2.1f);
     EXPECT_FALSE(shown.talkObj->IsActiveSelf());
     EXPECT_TRUE(hidden.talkObj->IsActiveSelf());
 }
@@ -245,11 +242,11 @@ TEST_F(MatchView, CameraReachesItsTargetAtOnceThenSmooths) {
     Object& target = Object::Create("Target");
     target.SetPosition({10, 0, 0});
     rig.camTarget = &target;
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_NEAR(glm::distance(rig.Owner().Position(), Vec3(10, 21, -30)), 0, 0.01f);
     EXPECT_NEAR(rig.Owner().Euler().y, 15, 0.01f);
     EXPECT_NEAR(rig.Owner().Euler().x, 35, 0.01f);
-    Run(0.5f);
+    kit::Run(0.5f);
     target.SetPosition({-10, 0, 0});
     World::RunFrame(kFrame);
     const float x = rig.Owner().Position().x;
@@ -266,11 +263,11 @@ TEST_F(MatchView, FixedRotationHoldsTheYawAndRaisesThePitch) {
     Object& target = Object::Create("Target");
     target.SetPosition({10, 0, 5});
     rig.camTarget = &target;
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_NEAR(rig.Owner().Position().x, -3, 1e-4f);
     EXPECT_NEAR(rig.Owner().Euler().y, 20, 0.01f);
     EXPECT_GT(rig.Owner().Euler().x, 10);
-    Run(1);
+    kit::Run(1);
     EXPECT_NEAR(rig.Owner().Euler().x, 37, 1.5f);
 }
 
@@ -283,10 +280,10 @@ TEST_F(MatchView, ASwitchedTargetIsFollowedForItsTimeThenGivenBack) {
     rig.SwitchTargetTemp(overview, 1, 0.01f);
     EXPECT_EQ(rig.camTarget.Get(), &overview);
     EXPECT_EQ(rig.smoothness, 0.01f);
-    Run(1.1f);
+    kit::Run(1.1f);
     EXPECT_EQ(rig.camTarget.Get(), &team);
     EXPECT_EQ(rig.smoothness, 0.01f);
-    Run(1);
+    kit::Run(1);
     EXPECT_EQ(rig.smoothness, 0.5f);
 }
 
@@ -312,7 +309,7 @@ TEST_F(MatchView, MarkersFaceTheCameraAndBuildingsRemoveOnlyNeutrals) {
     Object& soldier = Object::Create("Soldier");
     soldier.SetTag("Team3");
     soldier.Add<Collider>();
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_EQ(Object::Find("Neutral"), nullptr);
     EXPECT_NE(Object::Find("Soldier"), nullptr);
 }
@@ -337,11 +334,11 @@ TEST_F(MatchView, ASecondHitRestartsTheFlashWithoutASecondOverlay) {
     EXPECT_EQ(body.Overlays().size(), 1u);
     EXPECT_EQ(horse.Overlays().size(), 1u);
     EXPECT_NEAR(flash.mMat->allPower, 0.9f, 1e-6f);
-    Run(0.1f);
+    kit::Run(0.1f);
     flash.Active();
     EXPECT_NEAR(flash.mLife, 0.2f, 1e-6f);
     EXPECT_EQ(body.Overlays().size(), 1u);
-    Run(0.3f);
+    kit::Run(0.3f);
     EXPECT_FALSE(flash.mbActive);
     EXPECT_EQ(flash.mMat->allPower, 0);
 
@@ -359,12 +356,12 @@ TEST_F(MatchView, ASecondHitRestartsTheFlashWithoutASecondOverlay) {
 
 TEST_F(MatchView, FogClearsInsideTheBoxAndReturnsPartlyOutside) {
     FogOfWarTeam& grid = *FogOfWarTeam::GetTeam(0);
-    Run(0.5f);
+    kit::Run(0.5f);
     EXPECT_EQ(grid.GetFogValue({0, 0, 0}), 0);
     EXPECT_EQ(grid.GetFogValue({55, 0, 55}), 0);
     EXPECT_EQ(grid.GetFogValue({500, 0, 0}), 255);
     view.fogOfWarUnit->boxSize = Vec2(40);
-    Run(0.5f);
+    kit::Run(0.5f);
     EXPECT_EQ(grid.GetFogValue({0, 0, 0}), 0);
     EXPECT_EQ(grid.GetFogValue({19, 0, -19}), 0);
     EXPECT_NEAR(grid.GetFogValue({30, 0, 0}), 127, 1);

@@ -20,6 +20,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 #include "lobby/LevelSceneGuid.h"
 #include "match/GameView.h"
 #include "match/TutoriaView.h"
@@ -42,12 +43,10 @@ public:
         InstallGame();
         ApplicationManager::Init();
         UIManager::Init();
-        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
         OutsideCalls::Recorded().Add(this, [this](const OutsideCall& call) { calls.push_back(call.ToJson()); });
     }
     ~Tutorial() override {
         OutsideCalls::Recorded().Remove(this);
-        Console::ExceptionCaught().Remove(this);
         World::Clear();
     }
 
@@ -56,9 +55,6 @@ public:
         ApplicationManager::SceneName = ApplicationManager::TutorialScene;
         Scenes::LoadNow(ApplicationManager::TutorialScene);
         World::RunFrame(kFrame);
-    }
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
     }
     static TutoriaView& Guide() { return *TutoriaView::Instance; }
     static TutorialManager& Manager() { return *TutorialManager::Instance; }
@@ -85,20 +81,20 @@ public:
     /// Taps through steps 1 to 12 by the events that end them.
     void ReachStep(int step) {
         Start();
-        Run(0.6f);
+        kit::Run(0.6f);
         const std::vector<std::function<void()>> advances{
             [] { Guide().OnClickGuid1(); },
             [] { MovePlayer(3); },
             [] { Recruits(1); },
             [] { Recruits(2); },
-            [] { Run(0.6f), Guide().OnClickGuid5(); },
+            [] { kit::Run(0.6f), Guide().OnClickGuid5(); },
             [] { WipeOut(*GameData::Instance().allTeam.at(1)); },
-            [] { Run(0.6f), Guide().OnClickGuid7(); },
+            [] { kit::Run(0.6f), Guide().OnClickGuid7(); },
             [] { Guide().OnClickGuid8(); },
             [] { Guide().OnClickGuid9(); },
             [] { Recruits(5); },
             [] { WipeOut(*GameData::Instance().allTeam.at(1)); },
-            [] { Run(1.6f), Guide().OnClickGuid10(); },
+            [] { kit::Run(1.6f), Guide().OnClickGuid10(); },
         };
         for (int i = 0; i + 1 < step; ++i) {
             advances.at(static_cast<std::size_t>(i))();
@@ -112,14 +108,12 @@ public:
             std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(from), calls.end(),
                           [&](const std::string& call) { return call.find(text) != std::string::npos; }));
     }
-
-    std::vector<std::string> caught;
     std::vector<std::string> calls;
 };
 
 TEST_F(Tutorial, StartsWithThePlayersTeamAloneInTheGuidedPhase) {
     Start();
-    Run(0.3f);
+    kit::Run(0.3f);
     ASSERT_EQ(Teams(), 1u);
     EXPECT_EQ(GameData::Instance().allTeam.front().Get(), PlayerManager::Instance());
     EXPECT_EQ(PlayerManager::Instance()->GetHero()->level, 5);
@@ -130,15 +124,14 @@ TEST_F(Tutorial, StartsWithThePlayersTeamAloneInTheGuidedPhase) {
     EXPECT_FALSE(GameView::Instance->timeText->Owner().IsActive());
     EXPECT_EQ(Sent(R"("arguments":["Guid1",)"), 1);
     EXPECT_EQ(Sent(R"("guide_id":1,"guide_name":"我需要一些小兵")"), 1);
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 TEST_F(Tutorial, GuardsTapsForHalfASecondAndNeedsAWalkOfMoreThanTwo) {
     Start();
-    Run(0.2f);
+    kit::Run(0.2f);
     Guide().OnClickGuid1();
     EXPECT_EQ(Guide().guidIndex, 1);
-    Run(0.4f);
+    kit::Run(0.4f);
     Guide().OnClickGuid1();
     ASSERT_EQ(Guide().guidIndex, 2);
     MovePlayer(2);
@@ -159,7 +152,7 @@ TEST_F(Tutorial, CountsRecruitsOnlyAtTheirSteps) {
     EXPECT_EQ(Guide().recruitCouont, 2);
     // Standing where the last recruit was, the player's team does not meet team 2 before it is told to fight.
     PlayerManager::Instance()->Owner().SetPosition(Manager().starPos.at(3)->Position());
-    Run(5);
+    kit::Run(5);
     EXPECT_EQ(Teams(), 2u);
     Recruits(3);
     TutorialHooks::removeTeam();
@@ -178,7 +171,6 @@ TEST_F(Tutorial, TheFifthRecruitOfStepTenBringsTeamThree) {
 
 TEST_F(Tutorial, ATeamWipedOutInTheGuidedPhaseLeavesAndAdvances) {
     ReachStep(7);
-    EXPECT_THAT(caught, testing::IsEmpty());
     EXPECT_EQ(Teams(), 1u);
     EXPECT_TRUE(Guide().gameGuidObj7->IsActiveSelf());
     EXPECT_FALSE(DataManage::Instance().isGameOver);
@@ -189,11 +181,11 @@ TEST_F(Tutorial, SteeringNearTheEnemyHidesStepSixForGoodAndShowsTheHint) {
     const Vec3 enemy = GameData::Instance().allTeam.at(1)->Owner().Position();
     PlayerManager::Instance()->Owner().SetPosition(enemy - Vec3(0, 0, 7));
     Joystick::Script({0, 0.3f});
-    Run(0.5f);
+    kit::Run(0.5f);
     EXPECT_TRUE(Guide().songshouzhandou->IsActiveSelf());
     EXPECT_FALSE(Guide().gameGuidObj6->IsActiveSelf());
     Joystick::Script({0, 0});
-    Run(0.3f);
+    kit::Run(0.3f);
     EXPECT_FALSE(Guide().songshouzhandou->IsActiveSelf());
     EXPECT_FALSE(Guide().gameGuidObj6->IsActiveSelf());
 }
@@ -211,9 +203,9 @@ TEST_F(Tutorial, ArrowsStayInsideTheCanvas) {
 TEST_F(Tutorial, TheOverviewLooksFromAfarAndStepThirteenIsFreePlay) {
     ReachStep(12);
     const std::size_t before = calls.size();
-    Run(1.2f);
+    kit::Run(1.2f);
     EXPECT_TRUE(Guide().gameGuidObj10->IsActiveSelf());
-    Run(0.6f);
+    kit::Run(0.6f);
     Guide().OnClickGuid10();
     EXPECT_EQ(Guide().guidIndex, 13);
     EXPECT_FALSE(GameData::Instance().isGameGuid);
@@ -231,7 +223,7 @@ TEST_F(Tutorial, BeatingTheLastTeamWinsAndGrantsTheTeamSkill) {
     EXPECT_FALSE(DataManage::Instance().isGameOver);
     WipeOut(*GameData::Instance().allTeam.at(1));
     ASSERT_TRUE(GameView::Instance->isGameWin);
-    Run(4);
+    kit::Run(4);
     EXPECT_TRUE(Manager().isOpen);
     EXPECT_NE(UIManager::GetUI("GameEndWindow"), nullptr);
     EXPECT_EQ(Time::Scale(), 1);
@@ -243,9 +235,9 @@ TEST_F(Tutorial, BeatingTheLastTeamWinsAndGrantsTheTeamSkill) {
 
 TEST_F(Tutorial, ALostTutorialStillShowsFirstPlaceAndGrantsTheSkill) {
     Start();
-    Run(0.3f);
+    kit::Run(0.3f);
     GameView::Instance->GameLose(3, true);
-    Run(4);
+    kit::Run(4);
     ASSERT_TRUE(Manager().isOpen);
     EXPECT_NE(UIManager::GetUI("GameEndWindow"), nullptr);
     EXPECT_EQ(Sent(R"("arguments":["GuidEnd",)"), 1);
@@ -257,7 +249,7 @@ TEST_F(Tutorial, ALostTutorialStillShowsFirstPlaceAndGrantsTheSkill) {
 TEST_F(Tutorial, TheSkillVariantStartsEveryTeamAndDropsWaves) {
     RecordManager::SaveRecord("Guid", "isGuidByLevelScen_SkillEnd", true);
     Start();
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_EQ(Teams(), 5u);
     EXPECT_EQ(Manager().playerTeam.Get(), nullptr);
     Object& units = *GameView::Instance->characterParent;
@@ -269,7 +261,7 @@ TEST_F(Tutorial, TheSkillVariantStartsEveryTeamAndDropsWaves) {
     };
     EXPECT_EQ(neutrals(), 20);
     EXPECT_EQ(Manager().createCharacterTime, 5);
-    Run(5);
+    kit::Run(5);
     EXPECT_EQ(Manager().createCharacterTime, 10);
     // Skill steps: the button is marked after 2 s, its use moves on, and a tap on the tip starts free play.
     EXPECT_EQ(Guide().guidIndex, 2);
@@ -277,18 +269,17 @@ TEST_F(Tutorial, TheSkillVariantStartsEveryTeamAndDropsWaves) {
     SkillBtn::skillUsed();
     EXPECT_EQ(Guide().guidIndex, 3);
     EXPECT_FALSE(Manager().skillBtn->mask->IsActiveSelf());
-    Run(3.1f);
+    kit::Run(3.1f);
     EXPECT_EQ(Guide().guidIndex, 4);
-    Run(0.6f);
+    kit::Run(0.6f);
     Guide().OnClickSkillTip();
     EXPECT_EQ(Guide().guidIndex, 5);
     EXPECT_FALSE(GameData::Instance().isGameGuid);
     // No wave comes once the match clock has passed 150 s.
     GameData::Instance().startTime -= 150;
     const float due = Manager().createCharacterTime;
-    Run(6);
+    kit::Run(6);
     EXPECT_EQ(Manager().createCharacterTime, due);
-    EXPECT_THAT(caught, testing::IsEmpty());
 }
 
 } // namespace

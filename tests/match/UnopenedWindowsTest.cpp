@@ -15,6 +15,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 #include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +32,10 @@ protected:
         ApplicationManager::Init();
         UIManager::Init();
         Scenes::LoadNow("Match/Game");
-        Run(0.3f);
+        kit::Run(0.3f);
     }
     ~UnopenedWindows() override { World::Clear(); }
 
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
     template <class Window>
     static Window& Open(const std::string& name) {
         return dynamic_cast<Window&>(*UIManager::OpenUIWindow(name));
@@ -59,7 +57,7 @@ TEST_F(UnopenedWindows, TheLastPlaceTakesFortyFivePercentAndTheAdvertDoublesIt) 
     EXPECT_EQ(window.randkText->Require<Text>().GetText(), "第12名");
     EXPECT_EQ(GameData::Instance().failCount, 3);
     EXPECT_FLOAT_EQ(window.levelProgress->FillAmount(), 3.f / 5);
-    Run(2);
+    kit::Run(2);
     const int change = StarsOfPlace(11);
     EXPECT_EQ(window.scoreTxt->GetText(), change > 0 ? fmt::format("+{}", change) : std::to_string(change));
     EXPECT_EQ(RecordManager::GetIntRecord("UserData", "RankScore", -1), std::max(0, 23 + change));
@@ -85,7 +83,7 @@ TEST_F(UnopenedWindows, AWinHandsOverAllTheGoldAndOffersTheAdvert) {
     EXPECT_FALSE(window.playBtn->IsActiveSelf());
     // The top level's bar is full, not a division by nothing.
     EXPECT_FLOAT_EQ(window.levelProgress->FillAmount(), 1);
-    Run(2);
+    kit::Run(2);
     EXPECT_EQ(window.scoreTxt->GetText(), fmt::format("+{}", StarsOfPlace(0)));
     window.OnClickOkBtn();
     EXPECT_DOUBLE_EQ(DataManage::Instance().addGoldNum, 300);
@@ -98,9 +96,9 @@ TEST_F(UnopenedWindows, MatchingCountsTheWaitThenDownToTheMatch) {
     EXPECT_EQ(window.timeText->GetText(), "0:00");
     EXPECT_EQ(window.anim->State(), "start");
     const int longest = DataActivityConfig::Get(ActivityConfigType::MatchTime2).Int();
-    Run(static_cast<float>(longest) + 0.1f);
+    kit::Run(static_cast<float>(longest) + 0.1f);
     EXPECT_EQ(window.anim->State(), "playgame");
-    Run(3);
+    kit::Run(3);
     EXPECT_EQ(Scenes::ActiveName(), ApplicationManager::LoadingScene);
 }
 
@@ -110,10 +108,10 @@ TEST_F(UnopenedWindows, MatchingThatLosesTheNetworkClosesAndLoadsNothing) {
     for (float t = 0; t < static_cast<float>(longest) && window.anim->State() != "playgame"; t += kFrame)
         World::RunFrame(kFrame);
     ASSERT_EQ(window.anim->State(), "playgame");
-    Run(1.5f);
+    kit::Run(1.5f);
     EXPECT_EQ(window.numText->GetText(), "2");
     Device::SimulateNetwork(false);
-    Run(4);
+    kit::Run(4);
     EXPECT_FALSE(window.Owner().IsActive());
     EXPECT_EQ(Scenes::ActiveName(), "Match/Game");
 }

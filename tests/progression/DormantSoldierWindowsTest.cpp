@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 #include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +32,6 @@ protected:
     }
     ~DormantSoldierWindows() override { World::Clear(); }
 
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
-    }
     template <class Window>
     static Window& Open(const std::string& name) {
         return dynamic_cast<Window&>(*UIManager::OpenUIWindow(name));
@@ -43,7 +41,7 @@ protected:
         const Vec2 centre = card.Owner().Require<Box>().ScreenRect().Center();
         Press(PointerInput::Kind::Down, centre);
         Press(PointerInput::Kind::Up, centre);
-        Run(0.3f);
+        kit::Run(0.3f);
         return card.isOpen;
     }
     static void Press(PointerInput::Kind kind, Vec2 point) {
@@ -55,14 +53,14 @@ protected:
 TEST_F(DormantSoldierWindows, TheRepickGreysTheFirstCardAndLetsOneMoreTurn) {
     Scenes::LoadNow("Showroom");
     auto& window = Open<BuySoldierWindow>("BuySoldierWindow");
-    Run(0.1f);
+    kit::Run(0.1f);
     ASSERT_EQ(window.card.size(), 5u);
     EXPECT_EQ(window.titleText->GetText(), "选择一张卡片");
     EXPECT_FALSE(window.videoBtn->IsActiveSelf());
 
     BuySoldierCard& first = *window.card[0];
     first.OnClickOpenCard();
-    Run(1);
+    kit::Run(1);
     EXPECT_TRUE(first.gameInfo->IsActiveSelf());
     EXPECT_EQ(window.oldCard.Get(), &first);
     EXPECT_TRUE(window.videoBtn->IsActiveSelf());
@@ -78,7 +76,7 @@ TEST_F(DormantSoldierWindows, TheRepickGreysTheFirstCardAndLetsOneMoreTurn) {
 
     // A second turn moves the last card, not the first.
     EXPECT_TRUE(TapTurns(*window.card[3]));
-    Run(1);
+    kit::Run(1);
     EXPECT_EQ(window.oldCard.Get(), &first);
     EXPECT_EQ(window.nowCard.Get(), window.card[3].Get());
     EXPECT_FALSE(window.videoBtn->IsActiveSelf());
@@ -86,9 +84,9 @@ TEST_F(DormantSoldierWindows, TheRepickGreysTheFirstCardAndLetsOneMoreTurn) {
 
     // Opening again deals five fresh cards.
     UIManager::CloseUIWindow(window, false);
-    Run(0.1f);
+    kit::Run(0.1f);
     Open<BuySoldierWindow>("BuySoldierWindow");
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_EQ(window.card.size(), 5u);
     EXPECT_FALSE(window.oldCard);
 }
@@ -111,7 +109,7 @@ TEST_F(DormantSoldierWindows, PanelsShowTheKindsLevelsAndPictures) {
 
 TEST_F(DormantSoldierWindows, ADragMovesTheUnitUnderThePointerOnly) {
     Scenes::LoadNow("Match/Game");
-    Run(0.5f);
+    kit::Run(0.5f);
     Object& tool = Object::Create("Drag");
     tool.Add<SoldiersSelect>();
     Object& hero = PlayerManager::Instance()->characters.front()->Owner();

@@ -22,13 +22,11 @@ using enum CharacterProfession;
 class ProgressWindows : public GameFixture {
 protected:
     void SetUp() override {
-        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
         PrepareProfile("middling");
         EnterLobby();
         UIManager::CloseAllUI();
-        Run(0.1f);
+        kit::Run(0.1f);
     }
-    void TearDown() override { Console::ExceptionCaught().Remove(this); }
     /// The effect that shows on one side, "none" or "several" otherwise.
     static std::string Effect(const BeforeAfterWindow& window, int side) {
         const std::array before{window.fx_baise1, window.fx_lanse1, window.fx_zise1, window.fx_chengse1};
@@ -49,8 +47,6 @@ protected:
         for (int slot = 1; slot <= 6; ++slot) equipment.SetPosEquip(slot, EquipData::kEmpty);
         if (wearFirst) equipment.WearEquip(items.front().first);
     }
-
-    std::vector<std::string> caught;
 };
 
 TEST_F(ProgressWindows, BeforeAndAfterShowTheGradesOfTheirStages) {
@@ -103,9 +99,8 @@ TEST_F(ProgressWindows, BeforeAndAfterShowTheGradesOfTheirStages) {
         EXPECT_EQ(window.nameStageText2->GetText(), c.gradeAfter) << what;
         EXPECT_EQ(window.nameText1->GetText(), c.nameBefore) << what;
         UIManager::CloseUIWindow(window, false);
-        Run(0.1f);
+        kit::Run(0.1f);
     }
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 TEST_F(ProgressWindows, AnAwakeningNamesTheGradeThatUnlocksTheSkillUntilItIsReached) {
@@ -137,7 +132,7 @@ TEST_F(ProgressWindows, ASoldierRowShowsItsLockItsAwakeningAndTheSuggestedLevel)
     UpSoldierBox& archer = row(Archer);
     archer.InitBox();
     row(Mage).InitBox();
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_EQ(archer.levelText->GetText(), "未解锁");
     EXPECT_EQ(archer.lockBtnText->GetText(), "青铜2解锁");
     EXPECT_TRUE(archer.lockBtn->IsActiveSelf());
@@ -177,7 +172,7 @@ TEST_F(ProgressWindows, ANewKindIsAnnouncedOnceAtALobbyStartOnItsUnlockLevel) {
     const auto lobbyStart = [this] {
         UIManager::CloseAllUI();
         Scenes::LoadNow("LevelScene");
-        Run(1);
+        kit::Run(1);
         auto* window = dynamic_cast<UnLockSoldierWindow*>(UIManager::GetUI("UnLockSoldierWindow"));
         return window ? window->Name->GetText() : std::string("none");
     };
@@ -194,7 +189,6 @@ TEST_F(ProgressWindows, ANewKindIsAnnouncedOnceAtALobbyStartOnItsUnlockLevel) {
     PrepareLevel(level + 1);
     RecordManager::SaveRecord("Hero", "OpenUnLockSoldier_3", false);
     EXPECT_EQ(lobbyStart(), "none");
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 TEST_F(ProgressWindows, ASlotsDotNeedsAStrictlyStrongerItemOfItsType) {
@@ -267,7 +261,7 @@ TEST_F(ProgressWindows, TheBackpackListsShardsThenItemsByQualityAndSkipsEmptyEnt
     user.SetHeroDebris(LB, 12);
     Hold({{13, 2}, {5, 0}, {16, 6}, {3, 1}, {30, 3}}, false);
     auto& backpack = dynamic_cast<EquipWindow&>(*UIManager::OpenUIWindow("EquipWindow"));
-    Run(0.1f);
+    kit::Run(0.1f);
     std::vector<std::string> cells;
     for (const Object* cell : backpack.EquipPrefabParTra->Children()) {
         if (const auto* shards = cell->Get<DebrisItem>())
@@ -290,11 +284,11 @@ TEST_F(ProgressWindows, TheBackpackListsShardsThenItemsByQualityAndSkipsEmptyEnt
 TEST_F(ProgressWindows, TheHeroUnlockPopupClosesAMomentAfterItsButton) {
     auto& popup = dynamic_cast<UnLockHeroWindow&>(*UIManager::OpenUIWindow("UnLockHeroWindow"));
     popup.InitHero(DC);
-    Run(0.5f);
+    kit::Run(0.5f);
     popup.OnClikCloseAnim();
-    Run(0.3f);
+    kit::Run(0.3f);
     EXPECT_NE(UIManager::GetUI("UnLockHeroWindow"), nullptr);
-    Run(0.2f);
+    kit::Run(0.2f);
     EXPECT_EQ(UIManager::GetUI("UnLockHeroWindow"), nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 #include "lobby/LevelScene.h"
 #include "lobby/MainScene.h"
 #include "match/GameView.h"
@@ -47,27 +48,20 @@ protected:
     Progression() {
         Clock::Simulate({2026, 12, 18, 10, 0, 0});
         InstallGame();
-        Console::ExceptionCaught().Add(this, [this](const std::string& message) { caught.push_back(message); });
     }
-    ~Progression() override {
-        Console::ExceptionCaught().Remove(this);
-        World::Clear();
-    }
+    ~Progression() override { World::Clear(); }
 
     void EnterLobby(std::string_view profile, int level = 0) {
         PrepareProfile(profile);
         if (level > 0) PrepareLevel(level);
         StartGame();
-        Run(0.2f);
+        kit::Run(0.2f);
         MainScene::Instance()->togobtn->SetOn(true);
         for (float t = 0; t < 10 && !LevelScene::Instance(); t += kFrame) World::RunFrame(kFrame);
         ASSERT_TRUE(LevelScene::Instance());
-        Run(1);
+        kit::Run(1);
         UIManager::CloseAllUI();
-        Run(0.1f);
-    }
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) World::RunFrame(kFrame);
+        kit::Run(0.1f);
     }
     static UpSoldierBox& Row(CharacterProfession kind) {
         return *Soldier::Instance()->upSoldierBox.at(static_cast<std::size_t>(kind));
@@ -90,8 +84,6 @@ protected:
         }
         return files;
     }
-
-    std::vector<std::string> caught;
 };
 
 TEST_F(Progression, TooLittleGoldDiamondsOrShardsChangesNoRecord) {
@@ -102,7 +94,7 @@ TEST_F(Progression, TooLittleGoldDiamondsOrShardsChangesNoRecord) {
     user.SetDiamond(5);
     for (const CharacterProfession hero : kHeroKinds) user.SetHeroDebris(hero, 9);
     heroes.InitHero();
-    Run(0.1f);
+    kit::Run(0.1f);
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -143,10 +135,9 @@ TEST_F(Progression, TooLittleGoldDiamondsOrShardsChangesNoRecord) {
     for (const Case& c : cases) {
         const auto before = Records();
         c.act();
-        Run(0.1f);
+        kit::Run(0.1f);
         EXPECT_EQ(Records(), before) << c.what;
     }
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 TEST_F(Progression, ALevelUpOntoAGateStartsTheCountdownOnTheNextStep) {
@@ -158,10 +149,10 @@ TEST_F(Progression, ALevelUpOntoAGateStartsTheCountdownOnTheNextStep) {
     EXPECT_FALSE(row.upLevelBtn->IsActiveSelf());
     EXPECT_TRUE(row.lockLevelBtn->IsActiveSelf());
     EXPECT_FALSE(CountDownTimerManager::Instance().GetCountDownTimer("Soldier_Knight_1"));
-    Run(0.1f);
+    kit::Run(0.1f);
     ASSERT_TRUE(CountDownTimerManager::Instance().GetCountDownTimer("Soldier_Knight_1"));
     Clock::Advance(DataGameData::Get(GameDataType::SoldierLevelTime_10).Int() + 1);
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_EQ(user.GetSoldierLevel(Knight), 11);
     EXPECT_TRUE(row.upLevelBtn->IsActiveSelf());
 }
@@ -173,7 +164,7 @@ TEST_F(Progression, TheGateAdvertWaitsForTheServersTimeAndListensAgainWhenTheSer
     // Before the time service has answered, no breakthrough is counted and no level granted.
     GameData::Instance().initGameTime = false;
     row.OnClickUpLevelAD();
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tupodengji", 0), 0);
     EXPECT_EQ(user.GetSoldierLevel(Warrior), 20);
     EXPECT_EQ(UIManager::GetUI("UpSoldierStageWindow"), nullptr);
@@ -184,19 +175,18 @@ TEST_F(Progression, TheGateAdvertWaitsForTheServersTimeAndListensAgainWhenTheSer
     row.OnClickUpLevelAD();
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tupodengji", 0), 0);
     RowAt(Warrior, 20);
-    Run(0.1f);
+    kit::Run(0.1f);
     // An advert that the service refuses leaves the button able to ask again once the service is free.
     ADManager::Get().isClickAdBtn = true;
     row.OnClickUpLevelAD();
     EXPECT_TRUE(row.dianji);
     ADManager::Get().isClickAdBtn = false;
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_FALSE(row.dianji);
     row.OnClickUpLevelAD();
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_EQ(user.GetSoldierLevel(Warrior), 21);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "tupodengji", 0), 1);
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 TEST_F(Progression, AStarLevelTakesThePlaceOfTheLevelUp) {
@@ -210,7 +200,7 @@ TEST_F(Progression, AStarLevelTakesThePlaceOfTheLevelUp) {
     EXPECT_TRUE(heroes.unLevelTimeBtn->IsActiveSelf());
     user.SetSoldierLevel(DW, starLevel);
     heroes.InitHero();
-    Run(0.1f);
+    kit::Run(0.1f);
     EXPECT_TRUE(heroes.UpStarBtn->IsActiveSelf());
     EXPECT_FALSE(heroes.unLevelTimeBtn->IsActiveSelf());
     EXPECT_FALSE(heroes.upLevelBtn->IsActiveSelf());
@@ -268,7 +258,7 @@ TEST_F(Progression, TheWearListHoldsTheSlotsItemsWithCopiesAndMarksTheWornOne) {
     const int worn = equipment.GetPosEquip(2);
     auto& list = *UIManager::OpenUIWindow<EquipWearWindow>();
     list.InitEquip(0, "2");
-    Run(0.1f);
+    kit::Run(0.1f);
     ASSERT_FALSE(list.euipList.empty());
     for (const Ref<EquipWearInfoItem>& item : list.euipList) {
         EXPECT_EQ(DataConfigEquip::Row(item->equipID)[ConfigEquipType::Type].Int(), 2);
@@ -323,8 +313,7 @@ TEST_F(Progression, ASecondTapOnAWindowAlreadyOnTopDoesNothingMore) {
     Skill::Instance()->skillList.front()->OnClickSkillInfo();
     heroes.OnClickEquip();
     heroes.OnClickEquip();
-    Run(0.5f);
-    EXPECT_TRUE(caught.empty()) << caught.front();
+    kit::Run(0.5f);
     EXPECT_EQ(UIManager::GetNormalUICount(), 3);
 }
 
@@ -348,7 +337,7 @@ TEST_F(Progression, TheChosenHeroAndTheEquippedSkillsGoIntoTheMatch) {
     sprint->OnUseBtnClick();
 
     Scenes::LoadNow("GameScene");
-    Run(1);
+    kit::Run(1);
     ASSERT_FALSE(GameData::Instance().allTeam.empty());
     const Ref<Character>& hero = GameData::Instance().allTeam.front()->heroCharacter;
     ASSERT_TRUE(hero);
@@ -368,13 +357,13 @@ TEST_F(Progression, ChangingALifeItemChangesTheHerosLifeInTheMatch) {
     EnterLobby("middling");
     const auto heroLife = [] {
         Scenes::LoadNow("GameScene");
-        Run(0.5f);
+        kit::Run(0.5f);
         const Ref<Character>& hero = GameData::Instance().allTeam.front()->heroCharacter;
         return hero ? hero->GetMaxLife() : 0.f;
     };
     const float before = heroLife();
     Scenes::LoadNow("LevelScene");
-    Run(0.5f);
+    kit::Run(0.5f);
     const int worn = EquipData::Instance().GetPosEquip(2);
     auto& list = *UIManager::OpenUIWindow<EquipWearWindow>();
     list.InitEquip(0, "2");
@@ -403,14 +392,14 @@ TEST_F(Progression, TheShownHerosPlateIsLitAndTheChoosersGuideLetsOnlyItsTargetT
         const Vec2 point = object.Require<Box>().ScreenRect().Center();
         for (const auto kind : {PointerInput::Kind::Down, PointerInput::Kind::Up}) {
             Input::Push(PointerInput{kind, point});
-            Run(kFrame);
+            kit::Run(kFrame);
         }
-        Run(0.2f);
+        kit::Run(0.2f);
     };
     RecordManager::SaveRecord("Guid", "isGuidByLevelScen", false);
     auto& chooser = *UIManager::OpenUIWindow<HeroWindow>();
     chooser.Init(1, 1);
-    Run(0.5f);
+    kit::Run(0.5f);
     // The guide starts the chooser's carousel on the second hero; every page it turns to reaches the hero page too.
     EXPECT_EQ(chooser.nowSelcetHero, LB);
     chooser.scorellView->ChangePage(3, false, false);
@@ -427,7 +416,6 @@ TEST_F(Progression, TheShownHerosPlateIsLitAndTheChoosersGuideLetsOnlyItsTargetT
     EXPECT_NE(UIManager::GetUI("HeroWindow"), nullptr);
     tap(*chooser.closeBntMak);
     EXPECT_EQ(UIManager::GetUI("HeroWindow"), nullptr);
-    EXPECT_TRUE(caught.empty()) << caught.front();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "kit/Kit.h"
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -85,6 +86,7 @@ TEST_F(PhysicsTest, VolumesMeetEachOtherAndEnterAgainWhenReused) {
 }
 
 TEST_F(PhysicsTest, ListenerMayChangeTheWorldAndThrow) {
+    const game::kit::ExpectCaught caught;
     Object& first = Ball("first", Vec3(0)).Owner();
     Object& second = Ball("second", Vec3(0)).Owner();
     Recorder& recorder = Listen(Ball("volume", Vec3(0), 2));
@@ -98,6 +100,7 @@ TEST_F(PhysicsTest, ListenerMayChangeTheWorldAndThrow) {
     EXPECT_THAT(recorder.Take(), ElementsAre("enter first", "stay first"));
     Step();
     EXPECT_THAT(recorder.Take(), IsEmpty());
+    EXPECT_THAT(caught.messages, ElementsAre(testing::HasSubstr("listener failed")));
 }
 
 TEST_F(PhysicsTest, OverlapMeasuresToSurfacesAndFiltersLayers) {

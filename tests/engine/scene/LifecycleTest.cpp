@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "kit/Kit.h"
 
 #include <gmock/gmock.h>
 
@@ -78,8 +79,7 @@ TEST(Lifecycle, SceneComesAliveWholeThenStartsThenStepsInClassOrder) {
 }
 
 TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndAnExceptionEndsOneStep) {
-    int caught = 0;
-    Console::ExceptionCaught().Add([&](const std::string&) { ++caught; });
+    const game::kit::ExpectCaught caught;
     const Ref parent = &Object::Create("parent");
     parent->Add<Thrower>();
     const Ref probe = &Object::Create("child", parent.Get()).Add<Probe>();
@@ -89,7 +89,7 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndAnExceptionEndsOneStep) {
 
     RunFrames(2);
     EXPECT_THAT(TakeLog(), ElementsAre("child alive", "child start", "child frame", "child destroy"));
-    EXPECT_EQ(caught, 1);
+    EXPECT_EQ(caught.messages.size(), 1u);
     EXPECT_THROW(probe->Owner(), std::logic_error);
 }
 
