@@ -17,6 +17,7 @@
 #include "ui/UIManager.h"
 
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -46,6 +47,22 @@ std::string WithoutQuery(const std::string& address) {
     return address.substr(0, address.find('?'));
 }
 
+/// Whether a plain address leads to this machine: its host, the part between the scheme and the port, path or query,
+/// must be the machine's own name. A user part ("127.0.0.1@elsewhere") would send the request to the host after it.
+bool IsThisMachine(std::string_view address) {
+    constexpr std::string_view kScheme = "http://";
+    if (!address.starts_with(kScheme)) return false;
+    address.remove_prefix(kScheme.size());
+    const std::string_view authority = address.substr(0, address.find_first_of("/?#"));
+    const std::string_view host = authority.substr(0, authority.find(':'));
+    if (authority.find('@') != authority.npos) return false;
+    return host == "127.0.0.1" || host == "localhost";
+}
+
+/// The milliseconds of 2020-01-01 and of 2200-01-01: a time outside them is no answer a time service gives.
+constexpr double kEarliestTime = 1'577'836'800'000.0;
+constexpr double kLatestTime = 7'258'118'400'000.0;
+
 } // namespace
 
 std::string GameEntry::TimeAddress() {
@@ -54,8 +71,8 @@ std::string GameEntry::TimeAddress() {
     const std::string& host = LobbySettings::timeHost;
     if (host.empty()) return std::string(kStandInAddress) + kTimePath;
     // A whole base address may name its scheme, but only the machine itself is asked without encryption.
-    if (host.starts_with("https://") || host.starts_with("http://127.0.0.1") || host.starts_with("http://localhost"))
-        return host + kTimePath;
+    if (host.starts_with("https://") || IsThisMachine(host)) return host + kTimePath;
+    if (host.starts_with("http://")) return "https://" + host.substr(std::strlen("http://")) + kTimePath;
     return fmt::format("https://{}{}{}", host, host.find(':') == std::string::npos ? ":8002" : "", kTimePath);
 }
 
@@ -63,8 +80,9 @@ double GameEntry::ParseServerMilliseconds(const std::string& answer) {
     const nlohmann::json json = nlohmann::json::parse(answer);
     const nlohmann::json& t = json.at("data").at("t");
     const auto parsed = t.is_number() ? t.get<double>() : TryParse<double>(t.get<std::string>());
-    // "inf" or "nan" would spoil every corrected time after it.
-    if (!parsed || !std::isfinite(*parsed)) throw std::runtime_error("the time is not a number");
+    // "inf", "nan" or a time centuries away would spoil every corrected time and day after it.
+    if (!parsed || !(*parsed >= kEarliestTime && *parsed <= kLatestTime))
+        throw std::runtime_error("the time is not a plausible number");
     return *parsed;
 }
 

@@ -91,7 +91,9 @@ protected:
 void Fuzz::RecordText(int cases) {
     Generator generator(1, {"{", "}", "\"", ":", ",", "\\\"", "\\", "\\u00e9", "\\ud800", "m_type", "m_content",
                             "m_enumType", R"({"a":"{\"m_type\":2,\"m_content\":\"5\",\"m_enumType\":\"\"}"})", "null",
-                            "[1,2]", "1e999", "-0", "\xef\xbb\xbf", "true"});
+                            "[1,2]", "1e999", "-0", "\xef\xbb\xbf", "true",
+                            // Nesting deeper than any stack would hold if it were read by recursion.
+                            std::string(20000, '[') + std::string(20000, ']'), R"({"a":)" + std::string(20000, '[')});
     for (int index = 0; index < cases; ++index) {
         const std::string text = generator.Either();
         const RecordTable table = RecordTable::Analysis(text).table;
@@ -104,14 +106,17 @@ void Fuzz::RecordText(int cases) {
 
 void Fuzz::TimeAnswers(int cases) {
     Generator generator(2, {R"({"code":0,"data":{"t":)", "}}", "1797559200000", "\"1797559200000\"", "nan", "\"nan\"",
-                            "\"inf\"", "1e999", "-1e999", "\"1e400\"", "null", "[]", "{}", "\"\"", "<html>", "-", "."});
+                            "\"inf\"", "1e999", "-1e999", "\"1e400\"", "null", "[]", "{}", "\"\"", "<html>", "-", ".",
+                            // Numbers that are no time of ours: year 1970, 1, 10000, 2^63 and beyond.
+                            "0", "-62135596800000", "253402300800000", "9223372036854775808", "1e308"});
     int parsed = 0;
     for (int index = 0; index < cases; ++index) {
         const std::string answer = index % 2 ? generator.Either() : R"({"data":{"t":)" + generator.Next() + "}}";
         try {
             const double milliseconds = GameEntry::ParseServerMilliseconds(answer);
             ++parsed;
-            ASSERT_TRUE(std::isfinite(milliseconds)) << testing::PrintToString(answer);
+            // A time between 2020 and 2200.
+            ASSERT_TRUE(milliseconds >= 1.5778368e12 && milliseconds <= 7.2581184e12) << testing::PrintToString(answer);
         } catch (const std::exception&) {
         }
     }

@@ -7,14 +7,24 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 bool s_renameFails = false;
-}
+bool s_syncFails = false;
+} // namespace
 
 // Stands in for the C library's, because no state of a folder makes the rename alone fail.
 extern "C" int rename(const char* from, const char* to) noexcept {
     if (!s_renameFails) return renameat(AT_FDCWD, from, AT_FDCWD, to);
+    errno = EIO;
+    return -1;
+}
+
+// Stands in too, because a draft is always made afresh, so no file planted in its place can make the sync fail.
+extern "C" int fdatasync(int file) noexcept {
+    if (!s_syncFails) return static_cast<int>(syscall(SYS_fdatasync, file));
     errno = EIO;
     return -1;
 }
@@ -125,7 +135,7 @@ TEST_F(Records, AFailureAtAnyStepOfASaveLeavesTheOldFileAndKeepsTheChange) {
     const std::pair<const char*, std::function<void()>> faults[] = {
         {"create", [&] { fs::create_directory(draft); }},
         {"write", [&] { setrlimit(RLIMIT_FSIZE, &tiny); }},
-        {"sync", [&] { fs::create_symlink("/dev/null", draft); }},
+        {"sync", [] { s_syncFails = true; }},
         {"rename", [] { s_renameFails = true; }},
     };
     for (const auto& [step, cause] : faults) {
@@ -134,7 +144,7 @@ TEST_F(Records, AFailureAtAnyStepOfASaveLeavesTheOldFileAndKeepsTheChange) {
         cause();
         const bool isSaved = SaveRecord("R", "gold", 2);
         setrlimit(RLIMIT_FSIZE, &limit);
-        s_renameFails = false;
+        s_renameFails = s_syncFails = false;
         fs::remove(draft);
 
         EXPECT_FALSE(isSaved);
@@ -182,6 +192,9 @@ TEST_F(Records, ADamagedFileIsCopiedAsideAndKeepsItsReadableMembers) {
         "{" + a + R"(,"bad":"unclosed,)" + b + "}",
         "{" + a + "," + std::string(9, '\0') + b + "}",
         "{" + a + R"(,"bad":"{\"m_type\":2,\"m_content\":\"%\",\"m_enumType\":\"\"}",)" + b + "}",
+        // Nested far too deep to follow, in the file and in a field's text.
+        "{" + a + R"(,"bad":)" + std::string(20000, '[') + std::string(20000, ']') + "," + b + "}",
+        "{" + a + R"(,"bad":")" + std::string(20000, '[') + std::string(20000, ']') + "\"," + b + "}",
     };
     int copies = 0;
     for (const std::string& damaged : damagedTexts) {

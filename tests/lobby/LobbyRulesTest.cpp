@@ -115,7 +115,11 @@ TEST(Lobby, NameFilterRefusesBadWordsAddressesAndShouting) {
 TEST(Lobby, TimeAnswerTakesNumberOrTextAndRefusesOtherShapes) {
     EXPECT_EQ(GameEntry::ParseServerMilliseconds(R"({"data":{"t":1700000000123}})"), 1700000000123.0);
     EXPECT_EQ(GameEntry::ParseServerMilliseconds(R"({"data":{"t":"1700000000123"}})"), 1700000000123.0);
-    for (const char* bad : {"<html>", R"({"data":{}})", R"({"t":5})", R"({"data":{"t":"soon"}})"})
+    // Beside other shapes, times no service gives: 0, year 1, before 2020, 2200 and later, 2^63, 1e308.
+    for (const char* bad :
+         {"<html>", R"({"data":{}})", R"({"t":5})", R"({"data":{"t":"soon"}})", R"({"data":{"t":0}})",
+          R"({"data":{"t":-62135596800000}})", R"({"data":{"t":1577836799999}})", R"({"data":{"t":7258118400001}})",
+          R"({"data":{"t":253402300800000}})", R"({"data":{"t":9223372036854775808}})", R"({"data":{"t":"1e308"}})"})
         EXPECT_ANY_THROW(GameEntry::ParseServerMilliseconds(bad)) << bad;
 }
 
@@ -178,7 +182,13 @@ TEST(Lobby, TheTimeServiceIsAskedOverHttpsUnlessItIsThisMachine) {
     for (const Case& c : {Case{"time.example", "https://time.example:8002/getCurrentTime"},
                           Case{"time.example:9000", "https://time.example:9000/getCurrentTime"},
                           Case{"https://time.example/v1", "https://time.example/v1/getCurrentTime"},
-                          Case{"http://127.0.0.1:5000", "http://127.0.0.1:5000/getCurrentTime"}}) {
+                          Case{"http://127.0.0.1:5000", "http://127.0.0.1:5000/getCurrentTime"},
+                          Case{"http://localhost/t", "http://localhost/t/getCurrentTime"},
+                          // Names that only begin like this machine's lead to another host.
+                          Case{"http://127.0.0.1@time.example", "https://127.0.0.1@time.example/getCurrentTime"},
+                          Case{"http://localhost:1@time.example", "https://localhost:1@time.example/getCurrentTime"},
+                          Case{"http://127.0.0.1.example.invalid", "https://127.0.0.1.example.invalid/getCurrentTime"},
+                          Case{"http://localhost.example:80", "https://localhost.example:80/getCurrentTime"}}) {
         LobbySettings::timeHost = c.host;
         EXPECT_EQ(GameEntry::TimeAddress(), c.address) << c.host;
     }

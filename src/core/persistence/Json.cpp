@@ -12,6 +12,32 @@ namespace {
 
 using Parsed = nlohmann::ordered_json;
 
+/// Far deeper than anything the game writes, and shallow enough for the conversion below, which recurses.
+constexpr int kDeepestNesting = 200;
+
+/// Whether the lists and objects of the text nest no deeper than the conversion can follow; brackets in strings do not
+/// count.
+bool IsShallow(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepestNesting) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 Json Convert(const Parsed& parsed) {
     if (parsed.is_object()) {
         Json::Members members;
@@ -58,6 +84,8 @@ void AppendEscaped(std::string& out, char32_t character) {
 std::optional<Json> Json::Parse(std::string_view text) {
     // The parser would take a zero byte for the end of the text and overlook what follows.
     if (text.find('\0') != text.npos) return std::nullopt;
+    // A damaged or edited text nested thousands deep would overflow the stack.
+    if (!IsShallow(text)) return std::nullopt;
     const Parsed parsed = Parsed::parse(text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) return std::nullopt;
     return Convert(parsed);

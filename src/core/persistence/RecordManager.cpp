@@ -45,11 +45,7 @@ CachedRecord& Entry(const std::string& recordName) {
 /// Copies a damaged file aside, sparing the copies of earlier damage.
 void KeepDamagedText(const std::string& recordName, CachedRecord& record) {
     if (!record.damagedText) return;
-    const std::string firstChoice = FilePath(recordName) + ".damaged";
-    std::string path = firstChoice;
-    for (int number = 2; Files::Exists(path) && Files::Read(path) != record.damagedText; ++number)
-        path = fmt::format("{}.{}", firstChoice, number);
-    Files::Write(path, *record.damagedText);
+    const std::string path = Files::KeepAside(FilePath(recordName), *record.damagedText);
     record.damagedText.reset();
     Report(recordName, "is damaged; a copy is kept as " + path);
 }

@@ -72,12 +72,24 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
 void Write(const std::string& path, std::string_view content) {
     CreateParent(path);
     const std::string draft = path + ".new";
-    const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    // A draft is made afresh and never through a link, so that nothing planted in its place can lead the write
+    // elsewhere.
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT && errno != EISDIR) Fail("replace", draft);
+    const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (WriteAll(file, content) && fdatasync(file.Number()) == 0 && std::rename(draft.c_str(), path.c_str()) == 0)
         return;
     const int cause = errno;
     unlink(draft.c_str());
     Fail("write", path, cause);
+}
+
+std::string KeepAside(const std::string& path, std::string_view content) {
+    const std::string firstChoice = path + ".damaged";
+    std::string copy = firstChoice;
+    for (int number = 2; Exists(copy) && Read(copy) != content; ++number)
+        copy = fmt::format("{}.{}", firstChoice, number);
+    Write(copy, content);
+    return copy;
 }
 
 void Append(const std::string& path, std::string_view content) {

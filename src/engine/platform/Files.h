@@ -18,6 +18,8 @@ void Write(const std::string& path, std::string_view content);
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 /// Each line followed by a line end, written as `Write` does.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
+/// Copies damaged content to `<path>.damaged`, or to `.damaged.2` and on while earlier copies differ; returns where.
+std::string KeepAside(const std::string& path, std::string_view content);
 void Append(const std::string& path, std::string_view content);
 void CreateFolder(const std::string& path);
 /// A file, or a folder with all in it; a missing one is no failure.

@@ -39,7 +39,11 @@ void ClaimData() {
     static std::optional<Descriptor> lock;
     const std::string folder = Data();
     Files::CreateFolder(folder);
-    lock.emplace(folder + "/.lock", O_RDWR | O_CREAT);
+    const std::string lockPath = folder + "/.lock";
+    lock.emplace(lockPath, O_RDWR | O_CREAT);
+    // Without its lock file nothing would keep a second copy off the same records.
+    if (!lock->IsOpen() && errno == EISDIR)
+        throw std::runtime_error(fmt::format("{} is not the game's lock file; remove it to start the game", lockPath));
     if (!lock->IsOpen() || access(folder.c_str(), W_OK) != 0) {
         // A folder that can be read but not written still holds the player's progress: the game runs on it, and the
         // stores keep each change in memory and report that it could not be saved.

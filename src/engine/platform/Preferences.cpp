@@ -22,25 +22,36 @@ void Report(const std::string& problem) {
     std::fputs(("Preferences " + problem + "\n").c_str(), stderr);
 }
 
-/// A damaged file reads as empty, once its text has been copied aside; while that copy cannot be made, nothing is
-/// written over it.
+/// Reads the file. A file that cannot be read at all is never written over; a damaged one reads as empty once its text
+/// has been copied aside, and while that copy cannot be made, nothing is written over it either.
+void Load() {
+    s_values = Json::object();
+    std::optional<std::string> text;
+    try {
+        text = Files::Read(s_path);
+    } catch (const std::runtime_error& error) {
+        s_keepFile = true;
+        Report(std::string("cannot be read; the defaults are used and the file is kept: ") + error.what());
+        return;
+    }
+    if (Json parsed = Json::parse(text.value_or(""), nullptr, false); parsed.is_object()) {
+        s_values = std::move(parsed);
+        return;
+    }
+    if (text) try {
+            Report("are damaged; a copy is kept as " + Files::KeepAside(s_path, *text));
+        } catch (const std::runtime_error& error) {
+            s_keepFile = true;
+            Report(std::string("are damaged and cannot be copied aside: ") + error.what());
+        }
+}
+
 Json& Values() {
     if (std::string path = Folders::Data() + "/Preferences.json"; path != s_path) {
         s_path = std::move(path);
         s_changed = false;
         s_keepFile = false;
-        const std::optional<std::string> text = Files::Read(s_path);
-        s_values = Json::parse(text.value_or(""), nullptr, false);
-        if (!s_values.is_object()) {
-            s_values = Json::object();
-            if (text) try {
-                    Files::Write(s_path + ".damaged", *text);
-                    Report("are damaged; a copy is kept as " + s_path + ".damaged");
-                } catch (const std::runtime_error& error) {
-                    s_keepFile = true;
-                    Report(std::string("are damaged and cannot be copied aside: ") + error.what());
-                }
-        }
+        Load();
     }
     return s_values;
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/Presence.h"
 #include "engine/scene/Object.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
@@ -82,6 +83,26 @@ TEST_F(DataFolderTest, AFailedWriteKeepsTheOldContent) {
     EXPECT_EQ(Files::Read(path), "old");
 }
 
+TEST_F(DataFolderTest, ADraftPlantedAsALinkLeadsNoWriteOutside) {
+    const std::string path = m_folder + "/Record/UserData.json", outside = m_folder + "/outside";
+    Files::Write(outside, "theirs");
+    Files::CreateFolder(m_folder + "/Record");
+    ASSERT_EQ(symlink(outside.c_str(), (path + ".new").c_str()), 0);
+    Files::Write(path, "ours");
+    EXPECT_EQ(Files::Read(path), "ours");
+    EXPECT_EQ(Files::Read(outside), "theirs");
+}
+
+TEST_F(DataFolderTest, ALockThatIsAFolderIsRefusedByName) {
+    Files::CreateFolder(m_folder + "/.lock");
+    try {
+        Folders::ClaimData();
+        ADD_FAILURE() << "a second copy could have run";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), m_folder + "/.lock is not the game's lock file; remove it to start the game");
+    }
+}
+
 TEST_F(DataFolderTest, ASecondCopyAndAnUnwritableFolderAreRefused) {
     const int other = open((m_folder + "/.lock").c_str(), O_RDWR | O_CREAT, 0600);
     flock(other, LOCK_EX);
@@ -104,6 +125,27 @@ TEST_F(DataFolderTest, DamagedPreferencesAreCopiedAsideAndAFailedFlushWaitsForTh
     Files::Remove(path + ".new");
     Preferences::Flush();
     EXPECT_EQ(Files::Read(path), "{\n  \"Music\": 2\n}\n");
+}
+
+TEST_F(DataFolderTest, PreferencesThatCannotBeReadAreKeptAndEachDamageKeepsItsCopy) {
+    const std::string path = m_folder + "/Preferences.json";
+    Files::CreateFolder(path);
+    EXPECT_EQ(Preferences::GetInt("Music", 7), 7);
+    Preferences::SetInt("Music", 2);
+    EXPECT_EQ(Preferences::GetInt("Music", 7), 2);
+    Preferences::Flush();
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    Files::Remove(path);
+
+    for (const char* damaged : {"{\"Music\": 1", "[\"Music\"]"}) {
+        Folders::SetData(m_folder + "/elsewhere");
+        Preferences::Has("Music");
+        Files::Write(path, damaged);
+        Folders::SetData(m_folder);
+        EXPECT_FALSE(Preferences::Has("Music"));
+    }
+    EXPECT_EQ(Files::Read(path + ".damaged"), "{\"Music\": 1");
+    EXPECT_EQ(Files::Read(path + ".damaged.2"), "[\"Music\"]");
 }
 
 TEST_F(DataFolderTest, PresenceIsDeliveredOnceAndClosingSavesPreferences) {
