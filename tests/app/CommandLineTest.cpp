@@ -1,6 +1,8 @@
 #include "engine/scene/Resources.h"
 
+#include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace {
@@ -36,6 +38,50 @@ TEST(CommandLine, EachFailureIsOneClearLineAndANonZeroExit) {
         EXPECT_THAT(outcome.output, testing::HasSubstr(complaint)) << command;
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << command << ": " << outcome.output;
     }
+}
+
+/// Reads a little-endian field of a wave file's header.
+std::uint32_t Field(const std::string& bytes, std::size_t at, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+TEST(CommandLine, SoundRecordsTheRunAsSixteenBitStereoOnSimulatedTime) {
+    const std::string path = (std::filesystem::temp_directory_path() / "brindova-sound-test.wav").string();
+    const Outcome outcome =
+        RunBesideTests(fmt::format(R"(printf 'wait 1\nstart-match\nwait 2\n' | ./playtest --sound '{}' -)", path));
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::remove(path);
+
+    ASSERT_GT(bytes.size(), 44u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(Field(bytes, 4, 4), bytes.size() - 8);
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(Field(bytes, 20, 2), 1u) << "integer samples";
+    EXPECT_EQ(Field(bytes, 22, 2), 2u) << "channels";
+    EXPECT_EQ(Field(bytes, 24, 4), 44100u);
+    EXPECT_EQ(Field(bytes, 34, 2), 16u) << "bits";
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    const std::uint32_t frames = Field(bytes, 40, 4) / 4;
+    EXPECT_EQ(Field(bytes, 40, 4), bytes.size() - 44);
+    // The first frame, a second in the lobby, the match's start and two seconds of it.
+    EXPECT_GT(frames, 3 * 44100u);
+    EXPECT_LT(frames, 3.5 * 44100);
+
+    // Silent in the quiet lobby, then the music and the start of the match are heard.
+    const auto loudest = [&](double from, double to) {
+        int peak = 0;
+        for (auto frame = static_cast<std::size_t>(from * 44100); frame < static_cast<std::size_t>(to * 44100); ++frame)
+            for (std::size_t channel = 0; channel < 2; ++channel)
+                peak =
+                    std::max(peak, std::abs(static_cast<std::int16_t>(Field(bytes, 44 + 4 * frame + 2 * channel, 2))));
+        return peak;
+    };
+    EXPECT_EQ(loudest(0, 0.9), 0);
+    EXPECT_GT(loudest(frames / 44100.0 - 2, frames / 44100.0), 3000);
 }
 
 } // namespace

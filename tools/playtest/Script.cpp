@@ -1,5 +1,7 @@
 #include "playtest/Script.h"
 
+#include "playtest/SoundRecording.h"
+
 #include "core/Game.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
@@ -54,6 +56,7 @@ void RunScript(std::string_view script, std::string_view name) {
 float RunFrame() {
     const float seconds = 1.f / static_cast<float>(std::max(Device::Requests().frameRate, 1));
     World::RunFrame(seconds);
+    RecordFrame(seconds);
     return seconds;
 }
 

@@ -13,6 +13,7 @@
 #include "playtest/Profiles.h"
 #include "playtest/SampleCrowd.h"
 #include "playtest/Script.h"
+#include "playtest/SoundRecording.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -27,6 +28,7 @@ struct Options {
     std::string clock = "2026-12-18T10:00:00";
     std::string platform = "desktop";
     std::string calls;
+    std::string sound;
     std::string profile;
     int level = 0;
     int unitsAbove = 0;
@@ -78,6 +80,7 @@ void Run(Options options) {
     Device::SetIdentity(kPlatforms.at(options.platform));
     if (options.launch.size) Device::SetScreenSize(*options.launch.size);
     if (!options.calls.empty()) OutsideCalls::WriteTo(options.calls);
+    if (!options.sound.empty()) RecordSoundTo(options.sound);
 
     std::optional<ScratchFolder> scratch;
     if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.emplace().Path();
@@ -96,10 +99,16 @@ void Run(Options options) {
     });
     StartGame();
     RunFrame();
-    if (options.gallery.empty())
-        RunScript(ReadScript(options.script), options.script);
-    else
-        WriteGallery(options.gallery);
+    try {
+        if (options.gallery.empty())
+            RunScript(ReadScript(options.script), options.script);
+        else
+            WriteGallery(options.gallery);
+    } catch (...) {
+        FinishSoundRecording();
+        throw;
+    }
+    FinishSoundRecording();
     Presence::Close();
     if (!firstCaught.empty()) throw std::runtime_error(firstCaught);
 }
@@ -110,6 +119,7 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--clock", options.clock, "Local time at the start");
     commandLine.add_option("--platform", options.platform, "Platform identity")->check(CLI::IsMember(kPlatforms));
     commandLine.add_option("--calls", options.calls, "File that gets each call that leaves the game");
+    commandLine.add_option("--sound", options.sound, "File that gets all that the run plays, as a 16-bit stereo WAV");
     commandLine.add_option("--profile", options.profile, "Prepares the records")
         ->check(CLI::IsMember({"new", "tutored", "middling", "finished"}));
     commandLine.add_option("--level", options.level, "Prepares the player's level")->check(CLI::Range(1, 80));

@@ -26,6 +26,7 @@ struct Buffer {
 
 ALCdevice* s_device = nullptr;
 ALCcontext* s_context = nullptr;
+bool s_isRecorder = false;
 std::map<std::shared_ptr<const AudioClip>, Buffer> s_buffers;
 Vec3 s_listener{0};
 Vec3 s_listenerRight = kRight;
@@ -49,7 +50,8 @@ ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     AudioDevice::Prepare(clip);
     Buffer& buffer = s_buffers.at(clip);
     if (!buffer.synthesis.valid()) return buffer.name;
-    if (clip->Length() > kShortClip && buffer.synthesis.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (!s_isRecorder && clip->Length() > kShortClip &&
+        buffer.synthesis.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return 0;
 
     const Waveform wave = buffer.synthesis.get();
@@ -67,14 +69,19 @@ bool AudioDevice::Open() {
 
 bool AudioDevice::OpenRecorder() {
     Close();
-    return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                      ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate});
+    s_isRecorder =
+        Adopt(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                   ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate});
+    return s_isRecorder;
 }
 
 std::vector<float> AudioDevice::Record(float seconds) {
-    const auto frames = static_cast<ALCsizei>(seconds * kSampleRate);
-    std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
-    if (IsOpen()) alcRenderSamplesSOFT(s_device, samples.data(), frames);
+    return Render(static_cast<std::size_t>(seconds * kSampleRate));
+}
+
+std::vector<float> AudioDevice::Render(std::size_t frames) {
+    std::vector<float> samples(frames * 2);
+    if (IsOpen() && s_isRecorder) alcRenderSamplesSOFT(s_device, samples.data(), static_cast<ALCsizei>(frames));
     return samples;
 }
 
@@ -84,6 +91,7 @@ void AudioDevice::Close() {
     if (s_context) alcDestroyContext(std::exchange(s_context, nullptr));
     alcCloseDevice(std::exchange(s_device, nullptr));
     s_buffers.clear();
+    s_isRecorder = false;
 }
 
 bool AudioDevice::IsOpen() {

@@ -15,10 +15,12 @@ namespace AudioDevice {
 
 /// Returns whether there is a device.
 bool Open();
-/// Opens a device that plays only into `Record`.
+/// Opens a device that plays only into `Record`. It has no clock of its own, so a clip is always waited for.
 bool OpenRecorder();
 /// The next seconds of a recorder's output, left and right interleaved.
 std::vector<float> Record(float seconds);
+/// The next frames (pairs of samples) of a recorder's output.
+std::vector<float> Render(std::size_t frames);
 /// Voices that outlive the device fall silent.
 void Close();
 bool IsOpen();
