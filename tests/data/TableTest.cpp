@@ -39,6 +39,16 @@ TEST(Table, CellsReadAsListsPairsAndFlags) {
 
 TEST(Table, KeysWithGapsNameTheRightRows) {
     EXPECT_EQ(DataConfigBox::Instance().GetContentByKeyAndType(ConfigBoxKey{6}, ConfigBoxType::ID), "A8");
+    // Every key enumeration names its rows, valued by line, whatever shape the keys take.
+    EXPECT_EQ(DataConfigBox::Instance().GetContentByKeyAndType(ConfigBoxKey::A8, ConfigBoxType::ID), "A8");
+    EXPECT_EQ(DataConfigBox::Instance().GetContentByKeyAndType(ConfigBoxKey::A15, ConfigBoxType::ID), "A15");
+    EXPECT_EQ(static_cast<int>(ConfigLevelGKey::A80), 79);
+    EXPECT_EQ(DataConfigLevelG::Instance().GetContentByKeyAndType(ConfigLevelGKey::A80, ConfigLevelGType::id), "A80");
+    EXPECT_EQ(DataHeroStage::Instance().GetContentByKey(HeroStageKey::A_9_3)[HeroStageType::Stage].Int(), 3);
+    EXPECT_EQ(DataConfigAudio::Instance().GetContentByKeyAndType(ConfigAudioKey::UpCharacter, ConfigAudioType::ID),
+              "UpCharacter");
+    EXPECT_EQ(DataLanguage::Instance().GetContentByKey(LanguageKey::L15).Key(), "L15");
+    EXPECT_EQ(DataConfigName::Instance().GetContentByKey(ConfigNameKey::A6063).Key(), "A6063");
     EXPECT_THROW(DataConfigBox::Row(14), TableError);
     EXPECT_EQ(DataHeroStage::Row("A_7_2")[HeroStageType::Stage].Int(), 2);
     EXPECT_EQ(DataHeroSkill::Row(3001)[HeroSkillType::CharacterID].Int(), 7);

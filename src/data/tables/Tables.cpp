@@ -2,42 +2,12 @@
 
 #include "data/Enums.h"
 
-#include <fmt/format.h>
-
 namespace game {
 namespace {
 
-using Keys = std::vector<std::string>;
-
-Keys Numbered(int first, int last, char letter = 'A') {
-    Keys keys;
-    for (int number = first; number <= last; ++number) keys.push_back(letter + std::to_string(number));
-    return keys;
-}
-
-Keys ChestKeys() {
-    Keys keys = Numbered(1, 21);
-    std::erase_if(keys, [](const std::string& key) { return key == "A7" || key == "A14"; });
-    return keys;
-}
-
-Keys HeroSkillKeys() {
-    Keys keys;
-    for (int hero = 1; hero <= std::ssize(kHeroKinds); ++hero)
-        for (int skill = 0; skill < 3; ++skill) keys.push_back(fmt::format("A{}", hero * 1000 + skill));
-    return keys;
-}
-
-Keys HeroStageKeys() {
-    Keys keys;
-    for (const CharacterProfession hero : kHeroKinds)
-        for (int stage = 1; stage <= 3; ++stage) keys.push_back(fmt::format("A_{}_{}", static_cast<int>(hero), stage));
-    return keys;
-}
-
-template <class Column>
-TableShape Shape(std::string name, Keys keys) {
-    TableShape shape{std::move(name), std::move(keys), {}};
+template <class Column, std::size_t rows>
+TableShape Shape(std::string name, const std::array<std::string_view, rows>& keys) {
+    TableShape shape{std::move(name), {keys.begin(), keys.end()}, {}};
     for (const auto& column : kEnumerators<Column>) shape.columns.emplace_back(column.name);
     return shape;
 }
@@ -45,70 +15,67 @@ TableShape Shape(std::string name, Keys keys) {
 } // namespace
 
 TableShape ShapeOf(AI_AType) {
-    return Shape<AI_AType>("AI_A", Numbered(1, 10));
+    return Shape<AI_AType>("AI_A", kAI_AKeyNames);
 }
 TableShape ShapeOf(AI_LevelType) {
-    return Shape<AI_LevelType>("AI_Level", Numbered(1, 7));
+    return Shape<AI_LevelType>("AI_Level", kAI_LevelKeyNames);
 }
 TableShape ShapeOf(ActivityType) {
-    return Shape<ActivityType>("Activity", Numbered(0, 3));
+    return Shape<ActivityType>("Activity", kActivityKeyNames);
 }
 TableShape ShapeOf(ActivityConfigType) {
-    return Shape<ActivityConfigType>("ActivityConfig", {"A"});
+    return Shape<ActivityConfigType>("ActivityConfig", kActivityConfigKeyNames);
 }
 TableShape ShapeOf(ConfigAudioType) {
-    return Shape<ConfigAudioType>("ConfigAudio",
-                                  {"Attack_Archer", "Attack_Knight", "Attack_Mage", "Attack_Warrior", "Attack_WJ",
-                                   "AttackWin", "button", "GameLose", "GameStart", "GameWin", "GetCoin", "menu",
-                                   "music", "OpenBox", "RainOfArrow_Full", "Recruit", "UpCharacter"});
+    return Shape<ConfigAudioType>("ConfigAudio", kConfigAudioKeyNames);
 }
 TableShape ShapeOf(ConfigBoxType) {
-    return Shape<ConfigBoxType>("ConfigBox", ChestKeys());
+    return Shape<ConfigBoxType>("ConfigBox", kConfigBoxKeyNames);
 }
 TableShape ShapeOf(ConfigEquipType) {
-    return Shape<ConfigEquipType>("ConfigEquip", Numbered(1, 44));
+    return Shape<ConfigEquipType>("ConfigEquip", kConfigEquipKeyNames);
 }
 TableShape ShapeOf(ConfigLevelType) {
-    return Shape<ConfigLevelType>("ConfigLevel", Numbered(1, 80));
+    return Shape<ConfigLevelType>("ConfigLevel", kConfigLevelKeyNames);
 }
 TableShape ShapeOf(ConfigLevelGType) {
-    return Shape<ConfigLevelGType>("ConfigLevelG", Numbered(1, 80));
+    return Shape<ConfigLevelGType>("ConfigLevelG", kConfigLevelGKeyNames);
 }
 TableShape ShapeOf(ConfigNameType) {
-    return Shape<ConfigNameType>("ConfigName", Numbered(1, 6063));
+    return Shape<ConfigNameType>("ConfigName", kConfigNameKeyNames);
 }
 TableShape ShapeOf(ConfigSigninType) {
-    return Shape<ConfigSigninType>("ConfigSignin", Numbered(1, 28));
+    return Shape<ConfigSigninType>("ConfigSignin", kConfigSigninKeyNames);
 }
 TableShape ShapeOf(ConfigSkillInfoType) {
-    return Shape<ConfigSkillInfoType>("ConfigSkillInfo", Numbered(0, 9));
+    return Shape<ConfigSkillInfoType>("ConfigSkillInfo", kConfigSkillInfoKeyNames);
 }
 TableShape ShapeOf(ConfigSoldierProbabilityType) {
-    return Shape<ConfigSoldierProbabilityType>("ConfigSoldierProbability", Numbered(0, 4));
+    return Shape<ConfigSoldierProbabilityType>("ConfigSoldierProbability", kConfigSoldierProbabilityKeyNames);
 }
 TableShape ShapeOf(ConfigStageType) {
-    return Shape<ConfigStageType>("ConfigStage", Numbered(1, 20));
+    return Shape<ConfigStageType>("ConfigStage", kConfigStageKeyNames);
 }
 TableShape ShapeOf(GameDataType) {
-    return Shape<GameDataType>("GameData", {"A"});
+    return Shape<GameDataType>("GameData", kGameDataKeyNames);
 }
 TableShape ShapeOf(HeroConfigType) {
-    return Shape<HeroConfigType>("HeroConfig", Numbered(5, 9));
+    return Shape<HeroConfigType>("HeroConfig", kHeroConfigKeyNames);
 }
 TableShape ShapeOf(HeroSkillType) {
-    return Shape<HeroSkillType>("HeroSkill", HeroSkillKeys());
+    return Shape<HeroSkillType>("HeroSkill", kHeroSkillKeyNames);
 }
 TableShape ShapeOf(HeroStageType) {
-    return Shape<HeroStageType>("HeroStage", HeroStageKeys());
+    return Shape<HeroStageType>("HeroStage", kHeroStageKeyNames);
 }
 TableShape ShapeOf(LanguageType) {
-    return Shape<LanguageType>("Language", Numbered(1, 15, 'L'));
+    return Shape<LanguageType>("Language", kLanguageKeyNames);
 }
 TableShape ShapeOf(SoldiersConfigType) {
-    return Shape<SoldiersConfigType>("SoldiersConfig", Numbered(0, 4));
+    return Shape<SoldiersConfigType>("SoldiersConfig", kSoldiersConfigKeyNames);
 }
 TableShape ShapeOf(UpStarType) {
-    return Shape<UpStarType>("UpStar", Numbered(1, 16));
+    return Shape<UpStarType>("UpStar", kUpStarKeyNames);
 }
 
 } // namespace game
