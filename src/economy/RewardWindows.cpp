@@ -109,8 +109,9 @@ void AddLifeWindow::UseGoldAddLife() {
     if (user.GetDiamond() < kPrice) return UIManager::OpenTip("钻石不足");
     user.DelDiamond(kPrice, ConsumeWay::AddLife);
     if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserDiamond();
-    AliyunLog::Instance().LifeLog(ELifeState::gem, ELifeType::add, 50);
-    user.AddCurLife(50);
+    // The action log counts the purchase as the stamina bought less the stamina held before it.
+    AliyunLog::Instance().LifeLog(ELifeState::gem, ELifeType::add, kBought - user.GetCurLife());
+    user.AddCurLife(kBought);
     if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserLife();
     CloseIfOpen(this);
 }

@@ -34,6 +34,8 @@ public:
     static void Describe(Description<AddLifeWindow>& description);
     static constexpr int kAdvertsADay = 10;
     static constexpr int kPrice = 300;
+    /// Stamina that the price buys.
+    static constexpr int kBought = 50;
 
     void OnOpen() override;
     void UseGoldAddLife();

@@ -14,11 +14,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "services/ADManager.h"
+#include "services/AliyunLog.h"
 #include "ui/UIManager.h"
 
 #include "economy/ShowroomFixture.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -68,6 +69,31 @@ TEST_F(Payouts, SigninPaysOnceADayAndTheAdvertTwice) {
     EXPECT_EQ(UserData::Instance().GetDiamond(), before + 60);
     EXPECT_EQ(RecordManager::GetIntRecord("SigninDdy", "Day", 0), 1);
     EXPECT_TRUE(UserData::Instance().GetTodySignin());
+}
+
+TEST_F(Payouts, BoughtStaminaCostsThreeHundredDiamondsForFiftyAndLogsFiftyLessTheStaminaHeld) {
+    UserData& user = UserData::Instance();
+    struct Case {
+        int stamina, diamonds;
+        int staminaAfter, diamondsAfter;
+        std::string logged; ///< the action log's amount; empty where nothing is bought
+    };
+    for (const Case& c : {Case{0, 300, 50, 0, "strnum:50|"}, Case{30, 1000, 80, 700, "strnum:20|"},
+                          Case{80, 300, 100, 0, "strnum:-30|"}, Case{10, 299, 10, 299, ""}}) {
+        user.SetCurLife(c.stamina);
+        user.SetDiamond(c.diamonds);
+        AliyunLog::Instance().lastLine.clear();
+        Open<AddLifeWindow>().UseGoldAddLife();
+        EXPECT_EQ(user.GetCurLife(), c.staminaAfter) << c.stamina;
+        EXPECT_EQ(user.GetDiamond(), c.diamondsAfter) << c.stamina;
+        if (c.logged.empty())
+            EXPECT_EQ(AliyunLog::Instance().lastLine, "");
+        else
+            EXPECT_THAT(AliyunLog::Instance().lastLine,
+                        testing::StartsWith("logtype:strengthlog|strstate:gem|strtype:add|" + c.logged));
+        UIManager::CloseAllUI();
+        kit::Run(0.1f);
+    }
 }
 
 TEST_F(Payouts, ARewardOnTopOfAClosingRewardIsShownAndPaid) {
