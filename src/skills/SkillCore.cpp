@@ -104,7 +104,12 @@ void AbstractSkillTrigger::RemoveSkilFXObj() {
 void AbstractSkillTrigger::AddBodyFx(const std::string& path, Object& trs, float removeTime) {
     Object& effect = Instantiate(path, &trs);
     effect.SetLocalPosition(Vec3(0));
-    effect.Destroy(removeTime);
+    // The unit may fall, or be destroyed, before the effect's time is up.
+    RoutineHelper::Instance().Invoke(
+        [effect = Ref<Object>(&effect)] {
+            if (effect) effect->Destroy();
+        },
+        removeTime);
 }
 
 void AbstractSkillTrigger::PlacePooledFx(const std::string& path, Vec3 position, float seconds) {

@@ -1,6 +1,7 @@
 // The skill runtime: registration, pools, instances, scripts, and the units' side of casting.
 
 #include "engine/anim/Animator.h"
+#include "engine/scene/Time.h"
 #include "skills/HeroSkills.h"
 #include "skills/SkillFixture.h"
 #include "skills/SoldierSkills.h"
@@ -221,6 +222,23 @@ TEST_F(SkillRuntime, AFallenUnitsSkillsEndAndTakeBackTheirEffects) {
     hero.Owner().SetActive(true);
     Step(1);
     EXPECT_EQ(EffectsOut(), 0) << "nothing comes back when it rises";
+}
+
+TEST_F(SkillRuntime, ABodyEffectFollowsItsUnitForItsTimeOfGameTime) {
+    TeamManager& own = Side(2, Vec3(0), 1, 2);
+    Character& carrier = *Soldiers(own).front();
+    Character& doomed = *Soldiers(own).back();
+    const std::size_t parts = carrier.Owner().Children().size();
+    const auto effectOn = [&](const Character& unit) { return unit.Owner().Children().size() > parts; };
+    Time::SetScale(0.5f);
+    SkillCore::AbstractSkillTrigger::AddBodyFx("FX/Skill/vfx_tujin", carrier.Owner(), 0.3f);
+    SkillCore::AbstractSkillTrigger::AddBodyFx("FX/Skill/vfx_tujin", doomed.Owner(), 0.3f);
+    Step(0.5f);
+    EXPECT_TRUE(effectOn(carrier)) << "0.25 s of game time";
+    // A unit that goes before its effect's time is up takes the effect with it, and the removal finds nothing.
+    doomed.Owner().Destroy();
+    Step(0.2f);
+    EXPECT_FALSE(effectOn(carrier));
 }
 
 TEST_F(SkillRuntime, ASoldierCheckWithoutAnInstanceLeavesTheNormalAttack) {
