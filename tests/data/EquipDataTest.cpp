@@ -53,7 +53,9 @@ TEST_F(Equipment, RaisesTheHerosPowerAndNobodyElses) {
     Add(1, 3);
     equipment.WearEquip(1);
     EXPECT_FLOAT_EQ(equipment.GetEquipAttackFCByID(1), 60);
+    EXPECT_FLOAT_EQ(UserData::Instance().GetFightingNum(100, 1, 0, 0, false), 250);
     EXPECT_FLOAT_EQ(UserData::Instance().GetFightingNum(100, 1, 0, 0, true), 310);
+    // Without the flag no equipment counts, whichever call came before: no sums are kept from the last hero.
     EXPECT_FLOAT_EQ(UserData::Instance().GetFightingNum(100, 1, 0, 0, false), 250);
 }
 
