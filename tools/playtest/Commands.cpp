@@ -13,8 +13,8 @@
 #include "engine/scene/Scenes.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainScene.h"
-#include "lobby/SettingWindows.h"
 #include "playtest/Autoplay.h"
+#include "playtest/Legibility.h"
 #include "playtest/Script.h"
 #include "services/NativeMessages.h"
 
@@ -203,28 +203,39 @@ void Autoplay(const Arguments& arguments) {
     SetAutoplay(arguments[0] == "on");
 }
 
-/// Draws at once at a picture quality of the settings, 1 to 3, as a match would after the lobby set it; the record
-/// stays as it is.
-void Quality(const Arguments& arguments) {
-    const auto step = QualityOf(Parse<int>(arguments[0]));
-    Expect(step.has_value(), "expected 1, 2 or 3");
-    Device::Requests().qualityLevel = step->engineLevel;
-}
-
 void Dump(const Arguments&) {
     using Json = nlohmann::ordered_json;
-    Json dump{{"scene", Scenes::ActiveName()},
-              {"windows", OpenWindows()},
-              {"texts", Json::array()},
-              {"controls", Json::array()}};
+    Json dump{{"scene", Scenes::ActiveName()}, {"windows", OpenWindows()}, {"texts", Json::array()}};
     for (const VisibleText& shown : Inspect::Texts()) dump["texts"].push_back(shown.text);
-    for (const VisibleControl& control : Inspect::Controls()) {
-        const glm::ivec4 rect(glm::round(Vec4(Flip({control.rect.x, control.rect.Max().y}), control.rect.Size())));
+    // Rectangles as scripts count pixels: from the top left corner.
+    const auto pixels = [](const Rect& area) {
+        const glm::ivec4 rect(glm::round(Vec4(Flip({area.x, area.Max().y}), area.Size())));
+        return Json::array({rect.x, rect.y, rect.z, rect.w});
+    };
+    dump["labels"] = Json::array();
+    for (const VisibleLabel& label : Inspect::Labels())
+        dump["labels"].push_back({{"text", label.text}, {"rect", pixels(label.rect)}});
+    for (const VisibleControl& control : Inspect::Controls())
         dump["controls"].push_back({{"handler", control.handler},
                                     {"text", control.texts.empty() ? "" : control.texts.front()},
-                                    {"rect", {rect.x, rect.y, rect.z, rect.w}}});
-    }
+                                    {"rect", pixels(control.rect)}});
     fmt::print("{}\n", dump.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+/// Plays on while the match lasts, up to the limit, and fails at the first frame that a player could not read, leaving
+/// a screenshot of it in the file named second, if any. A watch that never saw a fight proves nothing, so it fails too.
+void WatchLegible(const Arguments& arguments) {
+    const float limit = Parse<float>(arguments[0]);
+    Expect(MatchShowing(), "no match is on");
+    int mostNumbers = 0;
+    for (float elapsed = 0; elapsed < limit && MatchShowing(); elapsed += RunFrame()) {
+        if (const std::string fault = LegibilityFault(); !fault.empty()) {
+            if (arguments.size() > 1) Renderer::SaveScreenshot(arguments[1]);
+            throw std::runtime_error(fmt::format("at {:.1f} s: {}", elapsed, fault));
+        }
+        mostNumbers = std::max(mostNumbers, FloatingNumbers());
+    }
+    Expect(mostNumbers > 0, "no floating number was seen");
 }
 
 } // namespace
@@ -256,8 +267,8 @@ const std::vector<Command>& Commands() {
         {"expect-record", 3, 3, ExpectRecord},
         {"load-scene", 1, 1, [](Args args) { Scenes::LoadNow(args[0]); }},
         {"screenshot", 1, 1, [](Args args) { Renderer::SaveScreenshot(args[0]); }},
-        {"quality", 1, 1, Quality},
         {"dump", 0, 0, Dump},
+        {"watch-legible", 1, 2, WatchLegible},
         {"advert", 1, 1,
          [](Args args) {
              const auto answer = ParseEnum<AdvertAnswer>(args[0]);

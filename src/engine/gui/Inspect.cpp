@@ -1,8 +1,13 @@
 #include "engine/gui/Inspect.h"
 
+#include "engine/base/Strings.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Text.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/View.h"
+#include "engine/render/WorldText.h"
 
 namespace engine {
 namespace {
@@ -23,7 +28,66 @@ std::string HandlerOf(const Object& object) {
     return "";
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return a.IsEmpty()   ? b
+           : b.IsEmpty() ? a
+                         : Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// The characters' lines in the text's own units, each as high as its type.
+Rect InkOf(const Text& text) {
+    const TextLayout& layout = text.Layout();
+    Rect ink;
+    for (const TextLine& line : layout.lines) {
+        if (line.end <= line.begin || line.width <= 0) continue;
+        const float left = layout.characters[static_cast<std::size_t>(line.begin)].x;
+        ink = Union(ink, {left, line.y - layout.fontSize / 2, line.width, layout.fontSize});
+    }
+    return ink;
+}
+
+std::optional<VisibleLabel> LabelOf(const PlacedObject& placed) {
+    const Text* text = placed.object->Get<Text>();
+    if (!text || !text->IsRunning() || text->color.a <= 0 || text->GetText().empty()) return std::nullopt;
+    if (!placed.box || placed.opacity <= 0) return std::nullopt;
+    const Rect whole = Bounds(placed.toScreen, InkOf(*text));
+    Rect rect = whole.Intersect(Rect::FromCorners(Vec2(0), Device::ScreenSize()));
+    if (placed.clip) rect = rect.Intersect(*placed.clip);
+    if (rect.width < 1 || rect.height < 1) return std::nullopt;
+    return VisibleLabel{placed.object, text->PlainText(), rect, rect != whole, false};
+}
+
+std::optional<VisibleLabel> LabelOf(const WorldText& text, const Camera& camera) {
+    if (!text.IsRunning() || text.color.a <= 0 || text.text.empty()) return std::nullopt;
+    const Mat4 world = text.Owner().WorldMatrix();
+    const Vec2 screen(Device::ScreenSize());
+    const float em = text.height * LargestScale(world) * screen.y / (2 * camera.orthographicSize);
+    const Vec3 viewport = camera.WorldToViewport(Vec3(world[3]));
+    if (em < 1) return std::nullopt;
+    const Font& font = Font::Get(FontFace::Display);
+    float width = 0;
+    for (const char32_t character : DecodeUtf8(text.text)) width += font.Advance(character);
+    const Vec2 middle = Vec2(viewport) * screen;
+    const Rect whole = Rect::FromCorners(middle - Vec2(width, 1) * em / 2.f, middle + Vec2(width, 1) * em / 2.f);
+    const Rect rect = whole.Intersect(Rect::FromCorners(Vec2(0), screen));
+    if (rect.width < 1 || rect.height < 1) return std::nullopt;
+    return VisibleLabel{&text.Owner(), text.text, rect, rect != whole, true};
+}
+
 } // namespace
+
+std::vector<VisibleLabel> Inspect::Labels() {
+    std::vector<VisibleLabel> labels;
+    for (const PlacedObject& placed : PlaceInterface())
+        if (auto label = LabelOf(placed)) labels.push_back(std::move(*label));
+    const Camera* camera = Camera::Main();
+    if (!camera) return labels;
+    for (const Object* top : Object::TopLevel())
+        for (const Component* component : top->ComponentsInTree(false))
+            if (const auto* text = dynamic_cast<const WorldText*>(component))
+                if (auto label = LabelOf(*text, *camera)) labels.push_back(std::move(*label));
+    return labels;
+}
 
 std::vector<VisibleText> Inspect::Texts() {
     std::vector<VisibleText> texts;

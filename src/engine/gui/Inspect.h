@@ -16,6 +16,15 @@ struct VisibleText {
     Rect rect;        ///< Screen pixels from the bottom left corner.
 };
 
+/// A text as a reader finds it on the screen: the part that its characters cover, not the box that holds them.
+struct VisibleLabel {
+    Object* object;
+    std::string text; ///< Without tags.
+    Rect rect;        ///< Its visible part, in screen pixels from the bottom left corner.
+    bool cut;         ///< Some of it lies off the screen or outside its clip.
+    bool inWorld;     ///< Drawn in the world and seen through the main camera, not on a canvas.
+};
+
 struct VisibleControl {
     Object* object;
     std::string handler;            ///< The name that markup bound; empty without one.
@@ -34,6 +43,8 @@ namespace Inspect {
 
 /// In drawing order.
 std::vector<VisibleText> Texts();
+/// Every visible text of the canvases, in drawing order, then every text drawn in the world.
+std::vector<VisibleLabel> Labels();
 /// Everything that listens for presses, in drawing order.
 std::vector<VisibleControl> Controls();
 
