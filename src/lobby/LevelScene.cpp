@@ -21,7 +21,6 @@
 #include "lobby/LevelSceneGuid.h"
 #include "lobby/LevelScrollView.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/SettingWindows.h"
 #include "progression/SoldierWindows.h"
 #include "services/AndroidManager.h"
 #include "services/OutsideSdks.h"
@@ -35,6 +34,7 @@ namespace {
 
 constexpr float kDesignAspect = 0.5625f;
 constexpr int kTierLevels = 80;
+constexpr double kOfflineWindowDue = 600;
 constexpr int kRestingFrameRate = 15;
 
 int GameDataInt(GameDataType column) {
@@ -382,10 +382,10 @@ void LevelScene::OnScrollScrollBarValueChange() {
 }
 
 void LevelScene::InitQuality() {
-    const auto step = QualityOf(RecordManager::GetIntRecord("GameSettingData", "GameQuality", 1));
+    const int quality = RecordManager::GetIntRecord("GameSettingData", "GameQuality", 1);
     ScreenRequests& screen = Device::Requests();
     if (!Device::IsEditor()) {
-        screen.qualityLevel = step ? step->engineLevel : 0;
+        screen.qualityLevel = quality == 3 ? 1 : 0;
         screen.verticalSync = 1;
     }
     screen.frameRate = 60;

@@ -6,8 +6,10 @@
 #include "data/tables/Tables.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/Picture.h"
+#include "engine/render/View.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Time.h"
@@ -24,59 +26,23 @@
 namespace game {
 
 namespace {
-constexpr float kAboveTeam = 150;
+// Close over the hero's head, so that a flag never stands in a neighbour's ring.
+constexpr float kAboveTeam = 96;
 constexpr float kTalkSeconds = 2;
 constexpr float kCaptionSeconds = 1;
-constexpr float kBubbleInset = 8;
-/// A band of the match's controls, in canvas units from the bottom edge, as the heads-up display lays them out.
-struct ControlBand {
-    float left, right;  // from the canvas centre; right may reach past the edge
-    float top;          // from the bottom edge
-    bool fromRightEdge; // left and right are measured inwards from the right edge
-};
-constexpr std::array kControls{ControlBand{-290, 290, 168, false}, ControlBand{180, 0, 334, true}};
 
-/// Lifts a flag that would sit under the skill buttons or the hero's skill button above them.
-Vec2 ClearOfControls(Vec2 at, float halfWidth, Vec2 canvas) {
-    const float bottom = -canvas.y / 2;
-    for (const ControlBand& band : kControls) {
-        const float left = band.fromRightEdge ? canvas.x / 2 - band.left : band.left;
-        const float right = band.fromRightEdge ? canvas.x / 2 - band.right : band.right;
-        const float top = bottom + band.top;
-        const bool under = at.x + halfWidth > left && at.x - halfWidth < right && at.y < top;
-        if (under) at.y = top;
-    }
-    return at;
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
-/// From one flag's foot to the next one's in a stack of flags pinned to a side: the plate and the pennant over it.
-constexpr float kFlagPitch = 88;
 
-/// Moves a flag pinned to a side off the flags pinned to the same place earlier in this frame, towards the middle of
-/// the screen and never onto the controls. The teams place their flags in the same order each frame, so the stack
-/// holds still.
-Vec2 StackPinned(const void* flag, Vec2 at, float halfWidth, Vec2 canvas) {
-    static int frame = -1;
-    static std::vector<std::pair<const void*, Vec2>> placed;
-    if (frame != Time::FrameCount()) {
-        frame = Time::FrameCount();
-        placed.clear();
-    }
-    std::erase_if(placed, [flag](const auto& other) { return other.first == flag; });
-    float away = at.y < 0 ? 1.f : -1.f;
-    for (size_t tries = 0; tries <= 2 * placed.size(); ++tries) {
-        const auto clash = std::ranges::find_if(placed, [&](const auto& other) {
-            return std::abs(other.second.x - at.x) < 1 && std::abs(other.second.y - at.y) < kFlagPitch;
-        });
-        if (clash == placed.end()) break;
-        const float down = clash->second.y + away * kFlagPitch;
-        at.y = ClearOfControls({at.x, down}, halfWidth, canvas).y;
-        // A stack hanging down onto the controls goes on upwards from them.
-        if (at.y != down) away = 1;
-    }
-    placed.emplace_back(flag, at);
-    return at;
+bool Showing(const Ref<Object>& part) {
+    return part && part->IsActiveSelf();
 }
 } // namespace
+
+Rect ScreenRectOf(const Object& object) {
+    return Bounds(LocalToScreen(object), object.Require<Box>().LocalRect());
+}
 
 void FlageImage::Describe(Description<FlageImage>& d) {
     d.Field("rankText", &FlageImage::rankText);
@@ -92,8 +58,14 @@ void FlageImage::Describe(Description<FlageImage>& d) {
 
 void FlageImage::OnAlive() {
     image = &Owner().Require<Image>();
-    if (skillZiti) skillZiti->SetActive(false);
-    if (talkObj) talkObj->SetActive(false);
+    if (skillZiti) {
+        skillZiti->SetActive(false);
+        m_captionHome = skillZiti->Require<Box>().AnchoredPosition();
+    }
+    if (talkObj) {
+        talkObj->SetActive(false);
+        m_bubbleHome = talkObj->Require<Box>().AnchoredPosition();
+    }
 }
 
 void FlageImage::SetName(const std::string& _name) {
@@ -112,15 +84,60 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
     const Vec2 size = rectCanvas.Size();
     Object& flag = image->Owner();
     flag.SetLocalScale(1);
+    // The last frame's layout may have folded the flag or moved its caption and bubble: each frame starts afresh.
+    for (Object* part : {teamColor ? &teamColor->Owner() : nullptr, teamSkill.Get(), skillZiti.Get(), talkObj.Get()})
+        if (part) part->SetLocalScale(1);
+    if (skillZiti) skillZiti->Require<Box>().SetAnchoredPosition(m_captionHome);
+    if (talkObj) talkObj->Require<Box>().SetAnchoredPosition(m_bubbleHome);
     Box& box = flag.Require<Box>();
     const Vec2 wanted = controllerPos + Vec2(0, kAboveTeam);
-    Vec2 at = ClearOfControls(ClampToCanvas(wanted, size), box.Size().x / 2, size);
-    if (at.x != wanted.x) at = StackPinned(this, at, box.Size().x / 2, size);
+    const Vec2 at = ClampToCanvas(wanted, size);
+    m_edge = at.x > wanted.x   ? FlagEdge::Left
+             : at.x < wanted.x ? FlagEdge::Right
+             : at.y > wanted.y ? FlagEdge::Bottom
+             : at.y < wanted.y ? FlagEdge::Top
+                               : FlagEdge::None;
     box.SetAnchoredPosition(at);
     rankText->Owner().SetActive(DebugSwitches::ZHANLIShow);
     image->color = DebugSwitches::ZHANLIShow ? kWhite : kWhite.WithAlpha(0);
     rankText->SetText(NumberHelper::ToStringScientific(fc));
     KeepOnScreen(box, at.x, size.x);
+}
+
+FlagSpot FlageImage::Spot() const {
+    const Object& flag = image->Owner();
+    FlagSpot spot{ScreenRectOf(flag), ScreenRectOf(flag), m_edge};
+    if (teamColor && teamColor->Owner().IsActiveSelf())
+        spot.plate = Union(spot.plate, ScreenRectOf(teamColor->Owner()));
+    if (Showing(teamSkill)) spot.plate = Union(spot.plate, ScreenRectOf(*teamSkill));
+    if (Showing(skillZiti)) spot.caption = ScreenRectOf(*skillZiti);
+    if (Showing(talkObj)) spot.bubble = ScreenRectOf(*talkObj);
+    return spot;
+}
+
+void FlageImage::Place(const FlagPlacement& placement) {
+    Object& flag = image->Owner();
+    const float pixels = LargestScale(LocalToScreen(*flag.Parent()));
+    if (pixels <= 0) return;
+    Box& box = flag.Require<Box>();
+    box.SetAnchoredPosition(box.AnchoredPosition() + placement.plateShift / pixels);
+    // The compact form keeps the power on a plate in the team's colour.
+    for (Object* part : {teamColor ? &teamColor->Owner() : nullptr, teamSkill.Get()})
+        if (part) part->SetLocalScale(placement.compact ? 0.f : 1.f);
+    if (placement.compact != m_compact) {
+        m_compact = placement.compact;
+        if (!m_plate) m_plate = image->GetPicture();
+        image->SetPicture(m_compact ? Resources::Load<Picture>("GameScene/plate") : m_plate);
+    }
+    if (m_compact && teamColor && DebugSwitches::ZHANLIShow) image->color = teamColor->color;
+    const auto move = [pixels](const Ref<Object>& part, Vec2 shift, bool shown) {
+        if (!Showing(part)) return;
+        Box& box = part->Require<Box>();
+        box.SetAnchoredPosition(box.AnchoredPosition() + shift / pixels);
+        part->SetLocalScale(shown ? 1.f : 0.f);
+    };
+    move(skillZiti, placement.captionShift, placement.captionShown);
+    move(talkObj, placement.bubbleShift, placement.bubbleShown);
 }
 
 void FlageImage::KeepOnScreen(Box& box, float x, float canvasWidth) {
@@ -136,13 +153,6 @@ void FlageImage::KeepOnScreen(Box& box, float x, float canvasWidth) {
         if (low <= high) pivot = std::clamp(0.5f, low, high);
     }
     box.SetPivot({pivot, box.Pivot().y});
-    // Its bubble slides inwards too.
-    if (!talkObj || !talkObj->IsActiveSelf()) return;
-    Box& bubble = talkObj->Require<Box>();
-    const float middle = x + (0.5f - pivot) * width;
-    const float reach = bubble.Size().x / 2 + kBubbleInset;
-    const float shift = reach < half ? std::clamp(0.f, -half + reach - middle, half - reach - middle) : 0;
-    bubble.SetAnchoredPosition({shift, bubble.AnchoredPosition().y});
 }
 
 void FlageImage::SetSkill(CharacterSkill* skill) {

@@ -5,7 +5,9 @@
 
 #include "core/Game.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
+#include "match/FlagLayout.h"
 
 #include <string>
 
@@ -19,6 +21,9 @@ namespace game {
 
 class CharacterSkill;
 
+/// Where an object's box lies on the screen, in pixels, whether or not it shows.
+Rect ScreenRectOf(const Object& object);
+
 class FlageImage : public Component {
 public:
     static void Describe(Description<FlageImage>& description);
@@ -27,8 +32,12 @@ public:
     void SetName(const std::string& _name);
     /// "" when the flag has no name text.
     std::string GetNname() const;
-    /// Places the flag 150 above the team, kept 35 inside the sides and 15 inside the top and bottom of the canvas.
+    /// Places the flag above the team, kept 35 inside the sides and 15 inside the top and bottom of the canvas.
     void SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc);
+    /// Where the flag, its caption and its bubble stand on the screen after `SetPos`, for the frame's layout.
+    FlagSpot Spot() const;
+    /// Moves the flag, its caption and its bubble as the frame's layout found room for them.
+    void Place(const FlagPlacement& placement);
     /// Null hides the icon.
     void SetSkill(CharacterSkill* skill);
     /// Shows the bubble for 2 s.
@@ -54,6 +63,13 @@ public:
 private:
     void OnAlive() override;
     void KeepOnScreen(Box& box, float x, float canvasWidth);
+
+    FlagEdge m_edge = FlagEdge::None;
+    bool m_compact = false;
+    /// The flag's own picture, while the compact form wears a plate of the team's colour.
+    PicturePtr m_plate;
+    Vec2 m_captionHome{0};
+    Vec2 m_bubbleHome{0};
     Routine HideLater(Ref<Object> target, float seconds);
 };
 

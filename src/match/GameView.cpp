@@ -6,12 +6,16 @@
 #include "data/DebugSwitches.h"
 #include "data/profile/UserData.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Strings.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/Joystick.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/Skin.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Description.h"
+#include "engine/scene/Time.h"
 #include "match/CameraMovement.h"
 #include "match/FlageImage.h"
 #include "match/FogOfWar.h"
@@ -22,8 +26,19 @@ namespace game {
 namespace {
 constexpr float kNumberRise = 0.8f;
 constexpr float kNumberSeconds = 1;
+/// How long a number stands on the screen before it has shrunk away.
+constexpr float kNumberShowing = 0.8f;
+/// How far a number may go from its spot, in numbers, before it adds up with one there, and when it cannot.
+constexpr int kNumberRings = 2;
+constexpr int kNumberFarRings = 4;
+/// How much larger a number grows as it pops up.
+constexpr float kNumberPop = 1.4f;
 constexpr float kBannerSeconds = 3;
 constexpr float kBannerTween = 0.2f;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return !a.Intersect(b).IsEmpty();
+}
 } // namespace
 
 void GameView::Describe(Description<GameView>& d) {
@@ -61,6 +76,35 @@ void GameView::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+void GameView::OnGui() {
+    std::vector<FlageImage*> shown;
+    for (const Ref<FlageImage>& flag : flags)
+        if (flag && flag->image && flag->image->Owner().IsActive()) shown.push_back(flag.Get());
+    // Teams on the screen come first and keep their flags nearest to them; the pinned ones make room.
+    std::stable_partition(shown.begin(), shown.end(),
+                          [](const FlageImage* flag) { return flag->Spot().edge == FlagEdge::None; });
+    std::vector<FlagSpot> spots;
+    for (const FlageImage* flag : shown) spots.push_back(flag->Spot());
+    const auto placements = LayOutFlags(spots, KeepClear(), Rect::FromCorners(Vec2(0), Vec2(Device::ScreenSize())));
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->Place(placements[i]);
+}
+
+std::vector<Rect> GameView::KeepClear() const {
+    std::vector<Object*> pieces{heroSkillBtn.Get(), Owner().FindDescendant("Clock")};
+    if (joystick && !joystick->Owner().Children().empty()) pieces.push_back(&joystick->Owner().Child(0));
+    if (skillObjParent && skillObjParent->IsActive())
+        for (Object* button : skillObjParent->Children()) pieces.push_back(button);
+    // The banner counts while it stands open.
+    if (battleInfoObj && battleInfoObj->LocalScale().y > 0.5f) pieces.push_back(battleInfoObj.Get());
+    std::vector<Rect> rects;
+    for (const Object* piece : pieces) {
+        if (!piece || !piece->IsActive() || !piece->Get<Box>()) continue;
+        const Rect rect = ScreenRectOf(*piece);
+        if (!rect.IsEmpty()) rects.push_back(rect);
+    }
+    return rects;
+}
+
 void GameView::PlayHaptic(int type) {
     if (!UserData::Instance().GetZhenDong() || !Device::IsAndroid()) return;
     Device::Vibrate(type == 3 ? Haptic::Heavy : type == 2 ? Haptic::Medium : Haptic::Light);
@@ -81,19 +125,65 @@ void GameView::ShowBattleInfo(const std::string& text) {
     TweenBanner(0, kBannerTween, kBannerSeconds);
 }
 
-void GameView::ShowNumber(const std::string& path, const Object& at, const std::string& text) {
+Rect GameView::NumberRect(const Object& number, const std::string& text, bool fresh) const {
+    const Object& words = *number.Require<DamageUI>().damageText;
+    // A number taken from the pool still stands where its last use left it; it starts again at its object.
+    const Vec3 at = fresh ? number.Position() : words.Position();
+    const float pixelsPerUnit = static_cast<float>(Device::ScreenSize().y) / (2 * worldCamera->orthographicSize);
+    const float em = words.Require<WorldText>().height * pixelsPerUnit * kNumberPop;
+    float width = 0;
+    for (const char32_t character : DecodeUtf8(text)) width += Font::Get(FontFace::Display).Advance(character);
+    const Vec2 middle = Vec2(worldCamera->WorldToViewport(at)) * Vec2(Device::ScreenSize());
+    const Vec2 size(width * em, em);
+    return Rect::FromCorners(middle - size / 2.f, middle + size / 2.f);
+}
+
+void GameView::ShowNumber(const std::string& path, const Object& at, char sign, float amount) {
+    const float now = Time::Now();
+    std::erase_if(m_numbers, [now](const LiveNumber& live) {
+        return !live.object || !live.object->IsActive() || now - live.born >= kNumberShowing;
+    });
+    const auto text = [sign](float value) { return sign + NumberHelper::ToStringScientific(value); };
     PoolObject& number = GameObjectManager::GetPoolObject(path, fxParent.Get());
-    number.Owner().SetPosition(at.Position() + Vec3(0, kNumberRise, 0));
-    number.Owner().Require<DamageUI>().ShowDamage(text);
+    Object& object = number.Owner();
+    object.SetPosition(at.Position() + Vec3(0, kNumberRise, 0));
+    DamageUI& words = object.Require<DamageUI>();
+    // Numbers spread out so that none covers another; where a spot is crowded all round, the hits of the same kind
+    // made there a moment ago add up into the number already showing.
+    std::vector<Rect> showing;
+    for (const LiveNumber& live : m_numbers) showing.push_back(NumberRect(*live.object, text(live.amount)));
+    const Rect wanted = NumberRect(object, text(amount), true);
+    auto shift = SpreadNumber(wanted, showing, kNumberRings);
+    if (!shift) {
+        const auto merge = std::ranges::find_if(m_numbers, [&](const LiveNumber& live) {
+            return live.sign == sign && Overlaps(NumberRect(*live.object, text(live.amount)), wanted);
+        });
+        if (merge != m_numbers.end()) {
+            merge->amount += amount;
+            merge->object->Require<DamageUI>().damageText->Require<WorldText>().text = text(merge->amount);
+            GameObjectManager::DestroyPoolObject(number);
+            return;
+        }
+        // A heal among hits has nothing to add up with: it looks further out.
+        shift = SpreadNumber(wanted, showing, kNumberFarRings);
+    }
+    if (shift) {
+        const float pixelsPerUnit = static_cast<float>(Device::ScreenSize().y) / (2 * worldCamera->orthographicSize);
+        const Quat turn = worldCamera->Owner().Rotation();
+        object.SetPosition(object.Position() + (turn * kRight * shift->x + turn * kUp * shift->y) / pixelsPerUnit);
+    }
+    // Spread numbers rise straight, so that they stay apart.
+    words.ShowDamage(text(amount), 0, 0);
+    m_numbers.push_back({&object, now, sign, amount});
     GameObjectManager::DestroyPoolObject(number, kNumberSeconds);
 }
 
 void GameView::ShowDamage(const Object& at, float damage) {
-    ShowNumber("GameScene/DamageUI", at, "-" + NumberHelper::ToStringScientific(damage));
+    ShowNumber("GameScene/DamageUI", at, '-', damage);
 }
 
 void GameView::ShowAddLife(const Object& at, float life) {
-    ShowNumber("GameScene/AddLifeUI", at, "+" + NumberHelper::ToStringScientific(life));
+    ShowNumber("GameScene/AddLifeUI", at, '+', life);
 }
 
 Vec2 GameView::GetCanvasPos(Vec3 world) const {

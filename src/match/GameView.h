@@ -39,6 +39,8 @@ public:
     void ShowAddLife(const Object& at, float life);
     /// From the canvas centre, in canvas units.
     Vec2 GetCanvasPos(Vec3 world) const;
+    /// The display's pieces that no flag may cover, in screen pixels.
+    std::vector<Rect> KeepClear() const;
 
     /// Records a win; a second call does nothing.
     void GameWin();
@@ -71,7 +73,20 @@ public:
 private:
     void OnAlive() override;
     void OnDestroy() override;
-    void ShowNumber(const std::string& path, const Object& at, const std::string& text);
+    /// After every team has placed its flag: lays the flags out together.
+    void OnGui() override;
+    /// A floating number that is still showing, and what it says.
+    struct LiveNumber {
+        Ref<Object> object;
+        float born;
+        char sign;
+        float amount;
+    };
+    void ShowNumber(const std::string& path, const Object& at, char sign, float amount);
+    /// Where a floating number is on the screen now, at its largest, in pixels.
+    Rect NumberRect(const Object& number, const std::string& text, bool fresh = false) const;
+
+    std::vector<LiveNumber> m_numbers;
     void TweenBanner(float height, float duration, float delay);
 };
 

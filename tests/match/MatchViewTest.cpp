@@ -6,6 +6,7 @@
 #include "data/DebugSwitches.h"
 #include "data/profile/UserData.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/Inspect.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/OutsideCalls.h"
@@ -133,6 +134,27 @@ TEST_F(MatchView, FloatingNumbersShowTheirSignAndReturnToThePool) {
     EXPECT_TRUE(GameObjectManager::IsExist_New("AddLifeUI"));
 }
 
+TEST_F(MatchView, HitsOnOneSpotSpreadOutAndAddUpWhereNoRoomIsLeft) {
+    Object& unit = Object::Create("Unit");
+    unit.SetPosition(view.worldCamera->ViewportToGround({0.5f, 0.5f}));
+    for (int hit = 0; hit < 30; ++hit) view.ShowDamage(unit, 7);
+    view.ShowAddLife(unit, 5);
+    kit::Run(0.3f);
+    std::vector<Rect> numbers;
+    int damage = 0, healing = 0;
+    for (const VisibleLabel& label : Inspect::Labels()) {
+        if (!label.inWorld) continue;
+        numbers.push_back(label.rect);
+        (label.text[0] == '-' ? damage : healing) += std::stoi(label.text.substr(1));
+    }
+    // Every hit is told, none twice, and no number covers another.
+    EXPECT_EQ(damage, 210);
+    EXPECT_EQ(healing, 5);
+    EXPECT_GT(numbers.size(), 4u);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(numbers[i].Intersect(numbers[j]).IsEmpty()) << i << " " << j;
+}
+
 TEST_F(MatchView, FlagsStayInsideTheCanvas) {
     FlageImage& flag = *view.flags.at(0);
     const Box& canvas = *view.rectCanvas;
@@ -141,13 +163,11 @@ TEST_F(MatchView, FlagsStayInsideTheCanvas) {
         Vec2 team, flag;
     };
     const std::vector<Case> cases{
-        {{0, 0}, {0, 150}},
-        {{-5000, 0}, {-half.x + 35, 150}},
-        {{5000, 0}, {half.x - 35, 150}},
+        {{0, 0}, {0, 96}},
+        {{-5000, 0}, {-half.x + 35, 96}},
+        {{5000, 0}, {half.x - 35, 96}},
         {{0, half.y}, {0, half.y - 15}},
-        // Pinned to the bottom, a flag stands above the skill buttons, and in the right corner above the hero's.
-        {{0, -5000}, {0, -half.y + 168}},
-        {{5000, -5000}, {half.x - 35, -half.y + 334}},
+        {{0, -5000}, {0, -half.y + 15}},
     };
     for (const Case& c : cases) {
         flag.SetPos(c.team, canvas, 1500);
@@ -156,17 +176,80 @@ TEST_F(MatchView, FlagsStayInsideTheCanvas) {
     EXPECT_EQ(flag.rankText->GetText(), "1.50 K");
 }
 
-TEST_F(MatchView, FlagsPinnedToOnePlaceStackTowardsTheMiddle) {
+bool Apart(const Rect& a, const Rect& b) {
+    return a.Intersect(b).IsEmpty();
+}
+
+/// Where the flag's plate, pennant and skill icon stand on the screen.
+Rect WholeFlag(const FlageImage& flag) {
+    return flag.Spot().plate;
+}
+
+TEST_F(MatchView, FlagsOfOnePlaceSpreadOffEachOtherAndTheControls) {
     const Box& canvas = *view.rectCanvas;
-    for (int frame = 0; frame < 2; ++frame) {
-        for (int team = 0; team < 3; ++team) view.flags.at(team)->SetPos({5000, 200}, canvas, 1);
-        for (const int team : {3, 4}) view.flags.at(team)->SetPos({-5000, -200}, canvas, 1);
-        std::vector<float> heights;
-        for (int team = 0; team < 5; ++team)
-            heights.push_back(view.flags.at(team)->image->Owner().Require<Box>().AnchoredPosition().y);
-        // The same stack each frame: above the middle it hangs down, below it rises.
-        EXPECT_THAT(heights, testing::ElementsAre(350, 262, 174, -50, 38));
-        kit::Run(0.02f);
+    struct Case {
+        Vec2 team;
+        int count;
+        bool compact;
+    };
+    // Teams off the screen at one side, at the bottom behind the buttons, and a crowd on one spot in the middle.
+    const std::vector<Case> cases{
+        {{5000, 200}, 3, false}, {{5000, 200}, 6, true}, {{0, -5000}, 4, true}, {{0, 0}, 4, false}};
+    for (const Case& c : cases) {
+        for (int frame = 0; frame < 2; ++frame) {
+            for (int team = 0; team < c.count; ++team) {
+                view.flags.at(team)->SetName("电脑" + std::to_string(team + 1));
+                view.flags.at(team)->SetPos(c.team, canvas, 1);
+            }
+            World::RunFrame(kFrame);
+        }
+        const std::vector<Rect> controls = view.KeepClear();
+        for (int team = 0; team < c.count; ++team) {
+            const FlageImage& flag = *view.flags.at(team);
+            const Rect plate = WholeFlag(flag);
+            EXPECT_FALSE(plate.IsEmpty());
+            for (int other = 0; other < team; ++other)
+                EXPECT_TRUE(Apart(plate, WholeFlag(*view.flags.at(other)))) << c.team.x << " " << team << " " << other;
+            for (const Rect& control : controls) EXPECT_TRUE(Apart(plate, control)) << c.team.y << " " << team;
+            // Many on one edge fold into a plate of their team's colour.
+            EXPECT_EQ(flag.teamColor->Owner().LocalScale().x == 0, c.compact) << c.team.x << " " << team;
+            if (c.compact) {
+                EXPECT_EQ(flag.image->color, flag.teamColor->color);
+            }
+        }
+        for (const Ref<FlageImage>& flag : view.flags) flag->SetPos({0, 5000}, canvas, 1);
+    }
+}
+
+TEST_F(MatchView, CaptionsAndBubblesKeepOffEveryPlateAndOnTheScreen) {
+    const Box& canvas = *view.rectCanvas;
+    const Rect screen = canvas.ScreenRect();
+    for (const float side : {-5000.f, 0.f, 5000.f}) {
+        for (int team = 0; team < 4; ++team) {
+            FlageImage& flag = *view.flags.at(team);
+            flag.SetName("电脑" + std::to_string(team + 1));
+            flag.ShowSkillZiti(1000);
+            flag.ShowTalk("在座的各位都是辣鸡！");
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            for (int team = 0; team < 4; ++team) view.flags.at(team)->SetPos({side, -100.f + 30 * team}, canvas, 1);
+            World::RunFrame(kFrame);
+        }
+        std::vector<Rect> plates, notes;
+        for (int team = 0; team < 4; ++team) {
+            const FlageImage& flag = *view.flags.at(team);
+            plates.push_back(WholeFlag(flag));
+            for (const Ref<Object>& note : {flag.skillZiti, flag.talkObj})
+                if (note->IsActiveSelf() && note->LocalScale().x > 0) notes.push_back(ScreenRectOf(*note));
+        }
+        // Some may wait for room, but most find it.
+        EXPECT_GE(notes.size(), 4u) << side;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_GE(notes[i].x, screen.x - 0.5f) << side;
+            EXPECT_LE(notes[i].Max().x, screen.Max().x + 0.5f) << side;
+            for (const Rect& plate : plates) EXPECT_TRUE(Apart(notes[i], plate)) << side << " " << i;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(Apart(notes[i], notes[j])) << side << " " << i;
+        }
     }
 }
 
@@ -214,19 +297,6 @@ TEST_F(MatchView, AFlagAtTheSideIsDrawnWhole) {
             EXPECT_GE(part->ScreenRect().x, -0.5f) << team;
             EXPECT_LE(part->ScreenRect().Max().x, canvas.ScreenRect().Max().x + 0.5f) << team;
         }
-    }
-}
-
-TEST_F(MatchView, ABubbleOfAFlagAtTheSideStaysOnTheScreen) {
-    FlageImage& flag = *view.flags.at(4);
-    flag.ShowTalk("各位都是辣鸡！");
-    const Box& canvas = *view.rectCanvas;
-    for (const float team : {-5000.f, 0.f, 5000.f}) {
-        flag.SetPos({team, 0}, canvas, 10);
-        World::RunFrame(kFrame);
-        const Rect bubble = flag.talkObj->Require<Box>().ScreenRect();
-        EXPECT_GE(bubble.x, 0) << team;
-        EXPECT_LE(bubble.Max().x, canvas.ScreenRect().Max().x) << team;
     }
 }
 

@@ -45,7 +45,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look
 }
 
 void DrawList::AddShadow(Vec3 center, float radius) {
-    if (radius <= 0 || !m_quality.shadows) return;
+    if (radius <= 0) return;
     static const Picture spot("shadow", kShadowPicture);
     AppendQuad(Triangles({Plane::Ground, kShadowOrder, 0, &spot.Texture()}),
                PatchAt(m_view.toPixels, 0, center, Plane::Ground), {-radius, -radius, 2 * radius, 2 * radius},

@@ -4,7 +4,6 @@
 // marks on it, the solid meshes, and whatever is in the air.
 
 #include "engine/render/Flats.h"
-#include "engine/render/Quality.h"
 #include "engine/render/Skin.h"
 
 namespace engine {
@@ -48,14 +47,13 @@ struct FlatStyle {
 
 class DrawList {
 public:
-    explicit DrawList(const View& view) : m_view(view), m_quality(DrawQuality::Current()) {}
+    explicit DrawList(const View& view) : m_view(view) {}
 
     const View& GetView() const { return m_view; }
-    const DrawQuality& Quality() const { return m_quality; }
 
     /// Without poses the parts stay where they were modelled.
     void AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look, std::span<const PartPose> poses = {});
-    /// A soft dark spot on the ground, where the quality level draws shadows.
+    /// A soft dark spot on the ground.
     void AddShadow(Vec3 center, float radius);
     /// The list to add triangles to, in pixels; good until the next call.
     std::vector<Vertex2D>& Triangles(const FlatStyle& style);
@@ -72,7 +70,6 @@ private:
     void PaintFlats(bool onGround) const;
 
     View m_view;
-    DrawQuality m_quality;
     std::vector<PartMatrix> m_matrices;
     std::vector<MeshBatch> m_ground;
     std::vector<MeshBatch> m_solids;

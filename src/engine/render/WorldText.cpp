@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr float kOutline = 0.09f; ///< Ems.
+constexpr float kOutline = 0.14f; ///< Ems: bold enough to hold a number apart from a crowd of its own colour.
 constexpr float kBaseline = Font::kLineHeight / 2 - Font::kAscent;
 
 } // namespace
