@@ -175,10 +175,9 @@ void UpSoldierBox::Step() {
     if (!GameData::Instance().initGameTime) return;
     UserData& user = UserData::Instance();
     SoldierLevel = user.GetSoldierLevel(profession);
-    // A refused or unpaid advert must not leave the gate button dead: it listens again once the service is free.
-    if (dianji && ADManager::Instance && !ADManager::Instance->isClickAdBtn &&
-        ADManager::Instance->adType == ADType::None)
-        dianji = false;
+    // A skipped, failed or unanswered advert must not leave the gate button dead: it listens again once the advert
+    // service takes requests again, whatever became of the last one.
+    if (dianji && ADManager::Instance && !ADManager::Instance->isClickAdBtn) dianji = false;
     if (!Gate::At(SoldierLevel)) {
         Show(*upLevelRed, user.GetCoin() >= user.GetUpCoinByProfession(profession, SoldierLevel));
     } else {
