@@ -77,6 +77,9 @@ Routine MainScene::LoadScene() {
     ApplicationManager::SceneName = target;
     async = Scenes::LoadAsync(target);
     async->allowActivation = false;
+    // The routine starts before the first frame has ended, so a wait for the end of the frame would end within that
+    // frame and let the bar take two steps in it. Waiting for that end first keeps the bar to one step a frame.
+    co_await EndOfFrame();
     float shown = 0;
     do {
         while (shown < SceneLoad::kReady) {

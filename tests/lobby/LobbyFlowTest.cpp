@@ -53,14 +53,16 @@ protected:
 TEST_F(LobbyFlow, TheFirstSceneLetsItsTargetInOnlyWithAFullBarAndATickedBox) {
     StartGame();
     MainScene& first = *MainScene::Instance();
-    // However fast the load, the bar takes 91 steps, a frame without a step and 10 steps more, the first step in the
-    // first frame.
+    // However fast the load, the bar takes 91 steps, a frame without a step and 10 steps more, one step a frame from
+    // the first frame on.
     int frames = 0;
     while (first.loadingLoadingProgress->FillAmount() < 1 && frames < 200) {
         World::RunFrame(kFrame);
-        ++frames;
+        if (++frames == 1) {
+            EXPECT_FLOAT_EQ(first.loadingLoadingProgress->FillAmount(), 0.01f);
+        }
     }
-    EXPECT_EQ(frames, 101);
+    EXPECT_EQ(frames, 102);
     EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::TutorialScene);
     EXPECT_EQ(UserData::Instance().maxLife, DataGameData::Get(GameDataType::MaxLife).Int());
     kit::Run(5);
