@@ -62,7 +62,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-    static constexpr Vec2 kHome{0, -120};
+    static constexpr Vec2 kHome{0, -250};
     Ref<Image> skillIcon;
     Vec2 offset{0};
     bool isMove = false;

@@ -290,6 +290,14 @@ TEST_F(Progression, TeamSkillsFillTheSlotsInOrderThenAskWhereToGo) {
     arrows->OnBuyBtnClick();
     arrows->OnUseBtnClick();
     EXPECT_TRUE(page.selectSkillObj->IsActiveSelf());
+    // The icon to drag rests at its home, wholly inside the placing view, and goes back there from a drop that misses.
+    Box& icon = page.selectSkillItem->Owner().Require<Box>();
+    const Rect view = page.selectSkillObj->Require<Box>().ScreenRect(), rest = icon.ScreenRect();
+    EXPECT_EQ(icon.AnchoredPosition(), Vec2(0, -250));
+    EXPECT_TRUE(rest.x >= view.x && rest.Max().x <= view.Max().x && rest.y >= view.y && rest.Max().y <= view.Max().y);
+    icon.SetAnchoredPosition({200, 0});
+    page.selectSkillItem->OnEndDrag({});
+    EXPECT_EQ(icon.AnchoredPosition(), Vec2(0, -250));
     page.topSkillList[1]->OnClickSkill();
     EXPECT_EQ(user.GetSkillByPos(1), 4);
     EXPECT_FALSE(page.selectSkillObj->IsActiveSelf());
