@@ -21,7 +21,8 @@ constexpr float kWidestPan = 0.4f;
 
 struct Buffer {
     std::future<Waveform> synthesis;
-    ALuint name = 0;
+    /// One buffer for a two-channel clip; for a single-channel one, the clip in the left ear and in the right.
+    std::vector<ALuint> names;
 };
 
 ALCdevice* s_device = nullptr;
@@ -45,20 +46,33 @@ bool Adopt(ALCdevice* device, std::vector<ALCint> attributes) {
     return true;
 }
 
-/// 0 while the clip is not ready.
-ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+/// Empty while the clip is not ready.
+const std::vector<ALuint>& BuffersOf(const std::shared_ptr<const AudioClip>& clip) {
     AudioDevice::Prepare(clip);
     Buffer& buffer = s_buffers.at(clip);
-    if (!buffer.synthesis.valid()) return buffer.name;
+    if (!buffer.synthesis.valid()) return buffer.names;
     if (!s_isRecorder && clip->Length() > kShortClip &&
         buffer.synthesis.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return 0;
+        return buffer.names;
 
     const Waveform wave = buffer.synthesis.get();
-    alGenBuffers(1, &buffer.name);
-    alBufferData(buffer.name, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
-                 static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), kSampleRate);
-    return buffer.name;
+    const auto upload = [&](const std::vector<std::int16_t>& samples) {
+        ALuint name = 0;
+        alGenBuffers(1, &name);
+        alBufferData(name, AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), kSampleRate);
+        buffer.names.push_back(name);
+    };
+    if (wave.channels == 2) {
+        upload(wave.samples);
+        return buffer.names;
+    }
+    for (const std::size_t ear : {0, 1}) {
+        std::vector<std::int16_t> samples(wave.samples.size() * 2);
+        for (std::size_t i = 0; i < wave.samples.size(); ++i) samples[2 * i + ear] = wave.samples[i];
+        upload(samples);
+    }
+    return buffer.names;
 }
 
 } // namespace
@@ -108,20 +122,38 @@ void AudioDevice::SetListener(Vec3 position, Vec3 right) {
     s_listenerRight = right;
 }
 
-std::unique_ptr<Voice> Voice::Start(const std::shared_ptr<const AudioClip>& clip, const Settings& settings) {
-    const ALuint buffer = AudioDevice::IsOpen() ? BufferOf(clip) : 0;
-    ALuint source = 0;
-    if (buffer) alGenSources(1, &source);
-    if (!source) return nullptr;
+Vec3 AudioDevice::Listener() {
+    return s_listener;
+}
 
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    auto voice = std::make_unique<Voice>(source);
+Vec2 AudioDevice::EarGains(float side) {
+    const float angle = (std::clamp(side, -1.f, 1.f) + 1) * kPi / 4;
+    return std::sqrt(2.f) * Vec2(std::cos(angle), std::sin(angle));
+}
+
+std::unique_ptr<Voice> Voice::Start(const std::shared_ptr<const AudioClip>& clip, const Settings& settings) {
+    if (!AudioDevice::IsOpen()) return nullptr;
+    const std::vector<ALuint>& buffers = BuffersOf(clip);
+    if (buffers.empty()) return nullptr;
+    std::vector<ALuint> sources(buffers.size());
+    alGetError();
+    alGenSources(static_cast<ALsizei>(sources.size()), sources.data());
+    if (alGetError() != AL_NO_ERROR) return nullptr;
+
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        alSourcei(sources[i], AL_BUFFER, static_cast<ALint>(buffers[i]));
+        // Each channel goes straight to its ear, at the level that the game gives it.
+        alSourcei(sources[i], AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        // The ear nearer a sound to one side hears it above its own level.
+        alSourcef(sources[i], AL_MAX_GAIN, 2);
+    }
+    auto voice = std::make_unique<Voice>(std::move(sources));
     voice->Apply(settings);
     return voice;
 }
 
 Voice::~Voice() {
-    if (AudioDevice::IsOpen()) alDeleteSources(1, &m_source);
+    if (AudioDevice::IsOpen()) alDeleteSources(static_cast<ALsizei>(m_sources.size()), m_sources.data());
 }
 
 void Voice::Apply(const Settings& settings) {
@@ -130,21 +162,26 @@ void Voice::Apply(const Settings& settings) {
     const Vec3 offset = settings.position - s_listener;
     const float distance = std::max({Length(offset), settings.minDistance, 0.01f});
     const float nearness = Lerp(1.f, settings.minDistance / distance, settings.spatialBlend);
-    const float pan = kWidestPan * settings.spatialBlend * glm::dot(offset, s_listenerRight) / distance;
+    const float side = kWidestPan * settings.spatialBlend * glm::dot(offset, s_listenerRight) / distance;
 
-    alSourcef(m_source, AL_GAIN, Clamp01(settings.volume) * nearness);
-    alSource3f(m_source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
-    alSourcei(m_source, AL_LOOPING, settings.isLoop);
+    const float gain = Clamp01(settings.volume) * nearness;
+    const Vec2 ears = m_sources.size() == 2 ? AudioDevice::EarGains(side) : Vec2(1);
+    for (std::size_t i = 0; i < m_sources.size(); ++i) {
+        alSourcef(m_sources[i], AL_GAIN, gain * ears[static_cast<int>(i)]);
+        alSourcei(m_sources[i], AL_LOOPING, settings.isLoop);
+    }
     if (std::exchange(m_isPaused, settings.isPaused) == settings.isPaused) return;
+    const auto count = static_cast<ALsizei>(m_sources.size());
     if (settings.isPaused)
-        alSourcePause(m_source);
+        alSourcePausev(count, m_sources.data());
     else if (!HasEnded())
-        alSourcePlay(m_source);
+        // Together, so that the two ears never drift apart.
+        alSourcePlayv(count, m_sources.data());
 }
 
 bool Voice::HasEnded() const {
     ALint state = AL_STOPPED;
-    if (AudioDevice::IsOpen()) alGetSourcei(m_source, AL_SOURCE_STATE, &state);
+    if (AudioDevice::IsOpen()) alGetSourcei(m_sources.front(), AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
 }
 

@@ -28,6 +28,13 @@ bool IsOpen();
 /// Starts to synthesise the clip in the background, so that it is ready when it is first played.
 void Prepare(const std::shared_ptr<const AudioClip>& clip);
 void SetListener(Vec3 position, Vec3 right);
+/// Where sounds are heard from: the point on the ground at the middle of the screen, once there is a camera.
+Vec3 Listener();
+
+/// The panning law: the weight of a single-channel sound in the left and the right ear, for a side from -1 (left) to
+/// 1 (right). In the middle each ear hears the sound as it is, as it hears a two-channel sound, and moving it to one
+/// side keeps its power.
+Vec2 EarGains(float side);
 
 } // namespace AudioDevice
 
@@ -45,7 +52,7 @@ public:
 
     /// Null without a device or a free voice, and while a long clip is still being synthesised.
     static std::unique_ptr<Voice> Start(const std::shared_ptr<const AudioClip>& clip, const Settings& settings);
-    explicit Voice(unsigned source) : m_source(source) {}
+    explicit Voice(std::vector<unsigned> sources) : m_sources(std::move(sources)) {}
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();
@@ -54,7 +61,9 @@ public:
     bool HasEnded() const;
 
 private:
-    unsigned m_source;
+    /// One for a two-channel clip. A single-channel clip plays in each ear from a source of its own, so that the game
+    /// and not the device decides how it is panned.
+    std::vector<unsigned> m_sources;
     bool m_isPaused = true;
 };
 

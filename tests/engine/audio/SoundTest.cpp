@@ -105,5 +105,54 @@ TEST(Sound, TheDeviceHearsDistanceSideAndPauseAndNeverClips) {
     AudioDevice::Close();
 }
 
+TEST(Sound, ThePanningLawKeepsTheMiddleAtFullLevelAndThePowerEverywhere) {
+    const std::pair<float, Vec2> sides[] = {{0, {1, 1}}, {-1, {std::sqrt(2.f), 0}}, {1, {0, std::sqrt(2.f)}}};
+    for (const auto& [side, ears] : sides) {
+        EXPECT_NEAR(AudioDevice::EarGains(side).x, ears.x, 1e-5f) << side;
+        EXPECT_NEAR(AudioDevice::EarGains(side).y, ears.y, 1e-5f) << side;
+    }
+    for (float side = -1; side <= 1; side += 0.25f) {
+        const Vec2 ears = AudioDevice::EarGains(side);
+        EXPECT_NEAR(glm::dot(ears, ears), 2, 1e-5f) << side;
+        EXPECT_GE(ears.y, AudioDevice::EarGains(side - 0.25f).y) << side;
+    }
+
+    // Through the device: a single-channel clip in the middle reaches each ear at the level of its samples, as the
+    // channels of a two-channel clip do; to one side its power stays.
+    ASSERT_TRUE(AudioDevice::OpenRecorder());
+    AudioDevice::SetListener(Vec3(0), kRight);
+    const auto level = [](const std::vector<float>& samples, std::size_t channel, std::size_t channels) {
+        double energy = 0;
+        for (std::size_t i = channel; i < samples.size(); i += channels) energy += samples[i] * samples[i];
+        return 10 * std::log10(energy / static_cast<double>(samples.size() / channels));
+    };
+    const auto hear = [&](const std::string& tracks, Vec3 position) {
+        const auto clip = std::make_shared<AudioClip>(AudioClip{ScoreOf(tracks)});
+        std::vector<float> file;
+        for (const std::int16_t sample : Synthesise(clip->score).samples) file.push_back(sample / 32767.f);
+        World::Clear();
+        AudioSource::PlayAtPoint(clip, position, 1);
+        World::RunFrame(0.01f);
+        const auto heard = AudioDevice::Record(0.9f);
+        const std::size_t channels = file.size() > heard.size() ? 2 : 1;
+        file.resize(heard.size() / 2 * channels);
+        return std::tuple(level(heard, 0, 2), level(heard, 1, 2), level(file, 0, channels),
+                          level(file, channels - 1, channels));
+    };
+    constexpr const char* kFlute = "<track instrument='flute' step='0.9'>A4</track>";
+    const auto [left, right, file, same] = hear(kFlute, {0, 0, 1});
+    EXPECT_NEAR(left, file, 0.2);
+    EXPECT_NEAR(right, file, 0.2);
+    const auto [stereoLeft, stereoRight, fileLeft, fileRight] =
+        hear("<track instrument='flute' step='0.9' pan='-0.5'>A4</track>", {0, 0, 1});
+    EXPECT_NEAR(stereoLeft, fileLeft, 0.2);
+    EXPECT_NEAR(stereoRight, fileRight, 0.2);
+    const auto [farEar, nearEar, sideFile, unused] = hear(kFlute, {1, 0, 0});
+    EXPECT_NEAR(nearEar - farEar, 20 * std::log10(AudioDevice::EarGains(0.4f).y / AudioDevice::EarGains(0.4f).x), 0.2);
+    EXPECT_NEAR(10 * std::log10((std::pow(10, farEar / 10) + std::pow(10, nearEar / 10)) / 2), sideFile, 0.2);
+    World::Clear();
+    AudioDevice::Close();
+}
+
 } // namespace
 } // namespace engine
