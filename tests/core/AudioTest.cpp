@@ -1,6 +1,7 @@
 #include "core/CoreFixture.h"
 #include "core/audio/AudioPlayManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Object.h"
 
@@ -95,6 +96,37 @@ TEST_F(Audio, APositionalClipStartsAtMostEvery151Milliseconds) {
         AudioPlayManager::PlaySFX3D(unit, "Attack_WJ");
         EXPECT_EQ(unit.Require<AudioSource>().IsPlaying(), isHeard) << time.millisecond;
     }
+}
+
+TEST_F(Audio, OfOneFramesAttacksTheOneNearestTheMiddleOfTheScreenIsHeard) {
+    engine::AudioDevice::SetListener({10, 0, 10}, kRight);
+    std::vector<Object*> units;
+    const auto attack = [&](float x, float z, const char* clip = "Attack_WJ") {
+        Object& unit = *units.emplace_back(&Object::Create("Unit"));
+        unit.SetPosition({x, 0, z});
+        AudioPlayManager::PlaySFX3D(unit, clip);
+    };
+    const auto heard = [&] {
+        std::vector<std::size_t> playing;
+        for (std::size_t i = 0; i < units.size(); ++i)
+            if (units[i]->Require<AudioSource>().IsPlaying()) playing.push_back(i);
+        return playing;
+    };
+    attack(-40, 10);
+    attack(14, 10);
+    attack(10, 12);
+    attack(40, 40);
+    attack(-40, 10, "Attack_Mage");
+    EXPECT_THAT(heard(), testing::ElementsAre(2, 4)) << "the nearest, and another clip in a slot of its own";
+
+    // Later frames wait for the end of the 150 ms, however near their units are.
+    RunSeconds(0.125f);
+    attack(10, 10);
+    EXPECT_THAT(heard(), testing::ElementsAre(2, 4));
+    RunSeconds(0.125f);
+    attack(30, 10);
+    attack(10, 10);
+    EXPECT_THAT(heard(), testing::ElementsAre(2, 4, 7));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ void Audio2DPlayer::StopMusicAll(float fadeTime) {
 }
 
 void Audio2DPlayer::PlaySFX(const ClipRequest& request, bool nowPlay) {
-    PlayClip(GetEmptyAudioAsset(sfxList, m_host), request, nowPlay);
+    PlayClip(*GetEmptyAudioAsset(sfxList, m_host), request, nowPlay);
 }
 
 } // namespace game

@@ -1,6 +1,8 @@
 #include "core/audio/Audio3DPlayer.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 
 namespace game {
 
@@ -46,7 +48,18 @@ void Audio3DPlayer::StopMusicAll(float fadeTime) {
 
 void Audio3DPlayer::PlaySFX(Object& owner, const ClipRequest& request) {
     Effects& effects = SourcesOf(owner).effects;
-    PlayClip(GetEmptyAudioAsset(effects, owner), request, false);
+    const Asset au = GetEmptyAudioAsset(effects, owner);
+    const float distance = Distance(owner.Position(), AudioDevice::Listener());
+    Slot& slot = m_slots[request.name];
+    if (PlayClip(*au, request, false)) {
+        slot = {Time::FrameCount(), au, distance};
+    } else if (slot.frame == Time::FrameCount() && distance < slot.distance) {
+        // The first unit to attack in a frame is often one off the screen; the one in view is heard instead. The
+        // voice starts only at the end of the frame, so the one that gives way has made no sound.
+        if (const auto heard = slot.heard.lock()) heard->Stop();
+        PlayClip(*au, request, true);
+        slot = {Time::FrameCount(), au, distance};
+    }
     TrimIdle(effects);
 }
 

@@ -20,7 +20,8 @@ public:
     void StopMusicOneAll(Object& owner, float fadeTime);
     void StopMusicAll(float fadeTime);
 
-    /// The repeat filter always applies.
+    /// The repeat filter always applies. Of the requests for a clip that it lets through in one frame, only the one
+    /// nearest the middle of the screen is heard.
     void PlaySFX(Object& owner, const ClipRequest& request);
     /// A one-off sound at a point.
     void PlaySFX(Vec3 position, const ClipRequest& request);
@@ -44,9 +45,17 @@ private:
         Effects effects;
     };
 
+    /// The start of a clip that the repeat filter let through, which later requests of its frame may take over.
+    struct Slot {
+        int frame = -1;
+        std::weak_ptr<AudioAsset> heard;
+        float distance = 0; ///< World units from the middle of the screen.
+    };
+
     Sources& SourcesOf(Object& owner);
 
     std::map<const Object*, Sources> m_owners;
+    std::map<std::string, Slot> m_slots;
 };
 
 } // namespace game

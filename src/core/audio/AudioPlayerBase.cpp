@@ -62,10 +62,10 @@ const AudioPlayerBase::Asset& AudioPlayerBase::GetChannel(Channels& channels, in
     return au;
 }
 
-AudioAsset& AudioPlayerBase::GetEmptyAudioAsset(Effects& effects, Object& object) {
+AudioPlayerBase::Asset AudioPlayerBase::GetEmptyAudioAsset(Effects& effects, Object& object) {
     for (const Asset& au : effects)
-        if (au->CheckState() == AudioPlayState::Stop) return *au;
-    return *effects.emplace_back(CreateAudioAsset(object, sfxVolume));
+        if (au->CheckState() == AudioPlayState::Stop) return au;
+    return effects.emplace_back(CreateAudioAsset(object, sfxVolume));
 }
 
 void AudioPlayerBase::TrimIdle(Effects& effects) const {
@@ -88,9 +88,9 @@ void AudioPlayerBase::PauseEffects(const Effects& effects, bool isPause) {
     }
 }
 
-void AudioPlayerBase::PlayClip(AudioAsset& au, const ClipRequest& request, bool nowPlay) {
-    if (!nowPlay && !PassesRepeatFilter(request.name)) return;
-    if (!au.audioSource) return;
+bool AudioPlayerBase::PlayClip(AudioAsset& au, const ClipRequest& request, bool nowPlay) {
+    if (!nowPlay && !PassesRepeatFilter(request.name)) return false;
+    if (!au.audioSource) return true;
     au.assetName = request.name;
     au.audioSource->Stop();
     au.audioSource->clip = GetAudioClip(request.name);
@@ -98,6 +98,7 @@ void AudioPlayerBase::PlayClip(AudioAsset& au, const ClipRequest& request, bool 
     au.audioSource->minDistance = kMinDistance;
     au.Play(request.delay);
     au.SetVolumeScale(request.volumeScale);
+    return true;
 }
 
 void AudioPlayerBase::PlayMusicControl(const Asset& au, const ClipRequest& request, float fadeTime) {

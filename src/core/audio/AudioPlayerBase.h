@@ -46,13 +46,13 @@ protected:
     /// The channel's source, made on the object when it is first used.
     const Asset& GetChannel(Channels& channels, int channel, Object& object);
     /// The first idle source of the list, or a new one on the object.
-    AudioAsset& GetEmptyAudioAsset(Effects& effects, Object& object);
+    Asset GetEmptyAudioAsset(Effects& effects, Object& object);
     /// Destroys idle sources while the list is over its limit.
     void TrimIdle(Effects& effects) const;
     static void PauseEffects(const Effects& effects, bool isPause);
 
-    /// Without `nowPlay` the repeat filter may drop the request.
-    static void PlayClip(AudioAsset& au, const ClipRequest& request, bool nowPlay);
+    /// Without `nowPlay` the repeat filter may drop the request; returns whether it did not.
+    static bool PlayClip(AudioAsset& au, const ClipRequest& request, bool nowPlay);
     void PlayMusicControl(const Asset& au, const ClipRequest& request, float fadeTime);
     void PauseMusicControl(const Asset& au, bool isPause, float fadeTime);
     void StopMusicControl(const Asset& au, float fadeTime);

@@ -10,8 +10,9 @@
 namespace engine {
 namespace {
 
+/// Also without a device, so that the game chooses the same sounds with and without one.
 void FollowCamera() {
-    const Camera* camera = AudioDevice::IsOpen() ? Camera::Main() : nullptr;
+    const Camera* camera = Camera::Main();
     if (!camera) return;
     const Object& eye = camera->Owner();
     const bool looksDown = eye.Forward().y < -0.1f;
