@@ -1,15 +1,71 @@
 #include "engine/audio/Synthesiser.h"
 
+#include <deque>
+
 namespace engine {
 namespace {
 
 using Channel = std::vector<float>;
 
 constexpr float kHighestPeak = 0.85f;
-constexpr std::size_t kLoudnessWindow = kSampleRate / 10;
+constexpr std::size_t kLoudnessWindow = kSampleRate * 2 / 5;
 /// Long enough for the last notes of a loop, and their echoes, to die away.
 constexpr std::size_t kLoopTail = kSampleRate * 5;
-constexpr std::size_t kFadeOut = kSampleRate / 30;
+/// A clip that does not loop fades out over its last third, but over no more than this and no less than a frame.
+constexpr std::size_t kLongestFadeOut = kSampleRate / 10;
+constexpr std::size_t kShortestFadeOut = kSampleRate / 30;
+
+/// A two-pole filter with its coefficients divided by a0.
+class Biquad {
+public:
+    Biquad(double b0, double b1, double b2, double a1, double a2) : m_b{b0, b1, b2}, m_a{a1, a2} {}
+    double operator()(double input) {
+        const double output = m_b[0] * input + m_state[0];
+        m_state[0] = m_b[1] * input - m_a[0] * output + m_state[1];
+        m_state[1] = m_b[2] * input - m_a[1] * output;
+        return output;
+    }
+
+private:
+    double m_b[3], m_a[2];
+    double m_state[2] = {0, 0};
+};
+
+/// The ear's weighting for loudness: a lift of some 4 dB above 1.7 kHz and a cut below 40 Hz.
+Channel Weighted(const Channel& channel) {
+    constexpr double kRate = kSampleRate;
+    const double k = std::tan(kPi * 1681.97 / kRate), q = 0.70718;
+    const double lift = std::pow(10, 3.99984 / 20), band = std::pow(lift, 0.49967);
+    const double norm = 1 + k / q + k * k;
+    Biquad shelf((lift + band * k / q + k * k) / norm, 2 * (k * k - lift) / norm, (lift - band * k / q + k * k) / norm,
+                 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm);
+    const double c = std::tan(kPi * 38.1355 / kRate), r = 0.50033;
+    const double cutNorm = 1 + c / r + c * c;
+    Biquad cut(1, -2, 1, 2 * (c * c - 1) / cutNorm, (1 - c / r + c * c) / cutNorm);
+    Channel weighted(channel.size());
+    for (std::size_t i = 0; i < channel.size(); ++i) weighted[i] = static_cast<float>(cut(shelf(channel[i])));
+    return weighted;
+}
+
+float LoudestMoment(const std::vector<Channel>& channels) {
+    const std::size_t frames = channels.front().size();
+    std::vector<double> power(frames);
+    // One channel is heard in both ears.
+    const double ears = channels.size() == 1 ? 2 : 1;
+    for (const Channel& channel : channels) {
+        const Channel weighted = Weighted(channel);
+        for (std::size_t i = 0; i < frames; ++i) power[i] += ears * weighted[i] * weighted[i];
+    }
+    // A clip shorter than the window counts as followed by silence.
+    double energy = 0, loudest = 0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        energy += power[i];
+        if (i >= kLoudnessWindow) energy -= power[i - kLoudnessWindow];
+        loudest = std::max(loudest, energy);
+    }
+    constexpr double kSilence = 1e-20;
+    return static_cast<float>(-0.691 + 10 * std::log10(std::max(loudest / kLoudnessWindow, kSilence)));
+}
 
 void MixNotes(const Score& score, std::vector<Channel>& channels) {
     RandomStream random;
@@ -58,27 +114,61 @@ void WrapTail(Channel& channel, std::size_t frames) {
     channel.resize(frames);
 }
 
+/// A smooth fade, so that a short sound that still rings at its end does not stop short.
 void FadeOut(Channel& channel) {
-    for (std::size_t i = 0; i < std::min(kFadeOut, channel.size()); ++i)
-        channel[channel.size() - 1 - i] *= static_cast<float>(i) / kFadeOut;
+    const std::size_t length =
+        std::min(std::clamp(channel.size() / 3, kShortestFadeOut, kLongestFadeOut), channel.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const float left = static_cast<float>(i) / static_cast<float>(length);
+        channel[channel.size() - 1 - i] *= left * left * (3 - 2 * left);
+    }
 }
 
-/// The gain that gives the loudness, or as much of it as the highest peak allows.
-float Level(const std::vector<Channel>& channels, float loudness) {
-    float peak = 0;
-    double loudest = 0;
-    for (const Channel& channel : channels) {
-        double energy = 0;
-        for (std::size_t i = 0; i < channel.size(); ++i) {
-            energy += channel[i] * channel[i];
-            if (i >= kLoudnessWindow) energy -= channel[i - kLoudnessWindow] * channel[i - kLoudnessWindow];
-            loudest = std::max(loudest, energy);
-            peak = std::max(peak, std::abs(channel[i]));
-        }
+/// Holds every peak under the ceiling by turning the whole down around it: the gain falls over 2 ms ahead of the peak
+/// and recovers over some 50 ms after it, too quickly to be heard as a change of level.
+void LimitPeaks(std::vector<Channel>& channels, float ceiling) {
+    constexpr std::size_t kAhead = kSampleRate / 500;
+    constexpr float kRecovery = 1.f / (kSampleRate / 20);
+    const std::size_t frames = channels.front().size();
+    std::vector<float> gain(frames, 1);
+    for (const Channel& channel : channels)
+        for (std::size_t i = 0; i < frames; ++i)
+            if (std::abs(channel[i]) > ceiling) gain[i] = std::min(gain[i], ceiling / std::abs(channel[i]));
+    if (std::ranges::all_of(gain, [](float value) { return value == 1; })) return;
+
+    // The lowest gain that the next 2 ms allow...
+    std::deque<std::size_t> lowest;
+    std::vector<float> ahead(frames);
+    for (std::size_t i = frames; i-- > 0;) {
+        while (!lowest.empty() && gain[lowest.back()] >= gain[i]) lowest.pop_back();
+        lowest.push_back(i);
+        if (lowest.front() >= i + kAhead) lowest.pop_front();
+        ahead[i] = gain[lowest.front()];
     }
-    if (peak == 0) return 0;
-    const auto level = static_cast<float>(std::sqrt(loudest / kLoudnessWindow));
-    return std::min(std::pow(10.f, loudness / 20) / level, kHighestPeak / peak);
+    // ...let back up slowly, and averaged over 2 ms, which keeps each sample under its own limit.
+    float recovered = 1;
+    for (float& value : ahead) value = recovered = std::min(value, recovered + (1 - recovered) * kRecovery);
+    double sum = static_cast<double>(ahead.front()) * kAhead;
+    for (std::size_t i = 0; i < frames; ++i) {
+        sum += ahead[i] - ahead[i >= kAhead ? i - kAhead : 0];
+        gain[i] = static_cast<float>(sum / kAhead);
+    }
+    for (Channel& channel : channels)
+        for (std::size_t i = 0; i < frames; ++i) channel[i] *= gain[i];
+}
+
+/// Brings the channels to the loudness, holding down the peaks that this raises and making up for what that takes.
+void Level(std::vector<Channel>& channels, float loudness) {
+    constexpr int kRounds = 8;
+    constexpr float kClose = 0.1f, kSilent = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        const float missing = loudness - LoudestMoment(channels);
+        if (std::abs(missing) < kClose || missing > kSilent) break;
+        const float gain = std::pow(10.f, missing / 20);
+        for (Channel& channel : channels)
+            for (float& sample : channel) sample *= gain;
+        LimitPeaks(channels, kHighestPeak);
+    }
 }
 
 } // namespace
@@ -98,12 +188,21 @@ Waveform Synthesise(const Score& score) {
             FadeOut(channels[side]);
     }
 
-    const float scale = Level(channels, score.loudness) * INT16_MAX;
+    Level(channels, score.loudness);
     Waveform wave{static_cast<int>(channels.size())};
     wave.samples.reserve(frames * channels.size());
     for (std::size_t i = 0; i < frames; ++i)
-        for (const Channel& channel : channels) wave.samples.push_back(static_cast<std::int16_t>(channel[i] * scale));
+        for (const Channel& channel : channels)
+            wave.samples.push_back(static_cast<std::int16_t>(std::lround(channel[i] * INT16_MAX)));
     return wave;
+}
+
+float LoudestMoment(const Waveform& wave) {
+    const auto channels = static_cast<std::size_t>(wave.channels);
+    std::vector<Channel> split(channels, Channel(wave.samples.size() / channels));
+    for (std::size_t i = 0; i < wave.samples.size(); ++i)
+        split[i % channels][i / channels] = static_cast<float>(wave.samples[i]) / INT16_MAX;
+    return LoudestMoment(split);
 }
 
 } // namespace engine

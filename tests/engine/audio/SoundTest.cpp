@@ -44,15 +44,69 @@ TEST(Sound, TheMelodyInstrumentsAreInTune) {
     }
 }
 
-TEST(Sound, EveryClipIsAudibleUnclippedAndEndsWithoutAClick) {
+/// The level in decibels of 10 ms of one channel.
+double LevelAt(const Waveform& wave, std::size_t frame) {
+    constexpr std::size_t kFrames = kSampleRate / 100;
+    const auto channels = static_cast<std::size_t>(wave.channels);
+    double energy = 1e-12;
+    for (std::size_t i = frame; i < frame + kFrames; ++i) energy += std::pow(wave.samples[i * channels] / 32767.0, 2);
+    return 10 * std::log10(energy / kFrames);
+}
+
+TEST(Sound, TheLoudnessMeterHearsAsTheEarDoes) {
+    const auto tone = [](float hertz, float amplitude, int channels, int silentChannel = -1) {
+        Waveform wave{channels};
+        for (int i = 0; i < kSampleRate; ++i)
+            for (int channel = 0; channel < channels; ++channel)
+                wave.samples.push_back(static_cast<std::int16_t>(
+                    channel == silentChannel ? 0 : amplitude * 32767 * std::sin(2 * kPi * hertz * i / kSampleRate)));
+        return wave;
+    };
+    const std::pair<Waveform, float> cases[] = {{tone(1000, 0.1f, 1), -20},     // a mono sound is in both ears
+                                                {tone(1000, 0.1f, 2), -20},     //
+                                                {tone(1000, 1, 2, 1), -3},      // one ear alone
+                                                {tone(20, 0.1f, 1), -34},       // the lowest lows count for little
+                                                {tone(6000, 0.1f, 1), -16.7f}}; // the highs for more
+    for (const auto& [wave, loudness] : cases) EXPECT_NEAR(LoudestMoment(wave), loudness, 0.5f) << loudness;
+}
+
+TEST(Sound, EveryClipReachesItsLoudnessUnclippedAndEndsWithoutAClick) {
     const auto paths = Resources::List(".xml", "Audio");
     ASSERT_FALSE(paths.empty());
-    for (const std::string& path : paths) {
-        const Waveform wave = Synthesise(Resources::Require<AudioClip>(path)->score);
+    std::vector<Score> scores{ScoreOf("<track instrument='drum' decay='0.8'>D2!</track>")};
+    scores.back().loudness = -8; // far more than its peak allows without holding it down
+    for (const std::string& path : paths) scores.push_back(Resources::Require<AudioClip>(path)->score);
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        const std::string name = i == 0 ? "a hard drum" : paths[i - 1];
+        const Waveform wave = Synthesise(scores[i]);
         const auto [lowest, highest] = std::ranges::minmax(wave.samples);
-        EXPECT_GT(highest - lowest, 8000) << path;
-        EXPECT_LT(std::max<int>(highest, -lowest), 29000) << path;
-        EXPECT_NEAR(wave.samples.front(), wave.samples[wave.samples.size() - wave.channels], 500) << path;
+        EXPECT_GT(highest - lowest, 8000) << name;
+        EXPECT_LT(std::max<int>(highest, -lowest), 0.851f * 32767) << name;
+        EXPECT_NEAR(LoudestMoment(wave), scores[i].loudness, 0.5f) << name;
+        EXPECT_NEAR(wave.samples.front(), wave.samples[wave.samples.size() - wave.channels], 500) << name;
+        if (scores[i].isLoop) continue;
+        // A short sound that still rings fades out rather than stopping short.
+        const std::size_t frames = wave.samples.size() / static_cast<std::size_t>(wave.channels);
+        double loudest = -200;
+        for (std::size_t frame = 0; frame + kSampleRate / 100 < frames; frame += kSampleRate / 200)
+            loudest = std::max(loudest, LevelAt(wave, frame));
+        EXPECT_LT(LevelAt(wave, frames - kSampleRate / 100), loudest - 65) << name;
+    }
+}
+
+TEST(Sound, TheBattleAndTheMusicKeepToTheMusicsScale) {
+    // The pentatonic scale of D: D, F, G, A and C, as semitones above C.
+    constexpr int kScale[] = {0, 2, 5, 7, 9};
+    for (const char* name : {"music", "Attack_WJ", "Attack_Warrior", "Attack_Mage", "Attack_Archer", "Recruit"}) {
+        for (const Note& note : Resources::Require<AudioClip>(fmt::format("Audio/{}", name))->score.notes) {
+            if (note.instrument == Instrument::Noise) continue;
+            for (const float pitch : {note.pitch, note.endPitch}) {
+                const float semitones = 12 * std::log2(pitch / 440) + 69;
+                const int nearest = static_cast<int>(std::lround(semitones));
+                EXPECT_NEAR(semitones, static_cast<float>(nearest), 0.1f) << name << " " << pitch;
+                EXPECT_NE(std::ranges::find(kScale, nearest % 12), std::end(kScale)) << name << " " << pitch;
+            }
+        }
     }
 }
 
