@@ -17,6 +17,12 @@ constexpr Color kShadowColor{0.1f, 0.07f, 0.16f, 0.3f};
 constexpr const char* kShadowPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
 <circle cx="32" cy="32" r="31" fill="#fff" opacity=".3"/><circle cx="32" cy="32" r="29" fill="#fff" opacity=".5"/>
 <circle cx="32" cy="32" r="27" fill="#fff"/></svg>)";
+/// Under a figure as pale as the ground may be: a dark rim around a lighter spot, so that it stands out on snow and
+/// sand.
+constexpr Color kRimColor{0.16f, 0.09f, 0.06f, 0.75f};
+constexpr const char* kRimPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+<circle cx="32" cy="32" r="31" fill="#fff" opacity=".3"/>
+<circle cx="32" cy="32" r="26.5" fill="#fff" fill-opacity=".4" stroke="#fff" stroke-width="5"/></svg>)";
 
 glm::u8vec4 Bytes(Color color) {
     return glm::u8vec4(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.f, 1.f) * 255.f + 0.5f);
@@ -44,12 +50,13 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look
         m_matrices.emplace_back(glm::transpose(poses.empty() ? world : matrices[part]));
 }
 
-void DrawList::AddShadow(Vec3 center, float radius) {
+void DrawList::AddShadow(Vec3 center, float radius, bool rimmed) {
     if (radius <= 0) return;
     static const Picture spot("shadow", kShadowPicture);
-    AppendQuad(Triangles({Plane::Ground, kShadowOrder, 0, &spot.Texture()}),
+    static const Picture rim("shadow-rim", kRimPicture);
+    AppendQuad(Triangles({Plane::Ground, kShadowOrder, 0, &(rimmed ? rim : spot).Texture()}),
                PatchAt(m_view.toPixels, 0, center, Plane::Ground), {-radius, -radius, 2 * radius, 2 * radius},
-               kShadowColor);
+               rimmed ? kRimColor : kShadowColor);
 }
 
 std::vector<Vertex2D>& DrawList::Triangles(const FlatStyle& style) {

@@ -54,7 +54,7 @@ public:
     /// Without poses the parts stay where they were modelled.
     void AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look, std::span<const PartPose> poses = {});
     /// A soft dark spot on the ground.
-    void AddShadow(Vec3 center, float radius);
+    void AddShadow(Vec3 center, float radius, bool rimmed = false);
     /// The list to add triangles to, in pixels; good until the next call.
     std::vector<Vertex2D>& Triangles(const FlatStyle& style);
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Skin.h"
 #include "engine/scene/Description.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ void Model::Draw(DrawList& list) const {
     const std::span poses(storage.data(), m_animator ? m_mesh->PartNames().size() : 0);
     if (m_animator) m_animator->Sample(poses);
     list.AddMesh(*m_mesh, world, {m_skin.get(), m_skinnedMaterials, BlendedOverlay()}, poses);
-    if (castsShadow) list.AddShadow(world[3], m_mesh->ShadowRadius() * scale);
+    if (castsShadow) list.AddShadow(world[3], m_mesh->ShadowRadius() * scale, m_skin && IsPale(m_skin->team));
 }
 
 } // namespace engine

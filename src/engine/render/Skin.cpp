@@ -2,6 +2,8 @@
 
 #include "engine/scene/Markup.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -13,7 +15,21 @@ std::shared_ptr<Skin> FindSkin(const MarkupNode& list, std::string_view family, 
     return std::make_shared<Skin>(Skin{entry.Require<Color>("team"), entry.Require<Color>("trim")});
 }
 
+constexpr float kPaleFrom = 0.45f;
+
+float Linear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
 } // namespace
+
+float RelativeLuminance(const Color& color) {
+    return 0.2126f * Linear(color.r) + 0.7152f * Linear(color.g) + 0.0722f * Linear(color.b);
+}
+
+bool IsPale(const Color& color) {
+    return RelativeLuminance(color) >= kPaleFrom;
+}
 
 std::shared_ptr<Skin> Skin::Load(const std::string& path) {
     const std::size_t underscore = path.rfind('_');

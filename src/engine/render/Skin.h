@@ -21,6 +21,12 @@ struct Skin {
     bool operator==(const Skin&) const = default;
 };
 
+/// How light a colour looks, 0 for black to 1 for white, as the eye weighs red, green and blue.
+float RelativeLuminance(const Color& color);
+/// Whether a team colour is light enough to melt into snow or sand: its relative luminance is 0.45 or more. Such
+/// figures stand on a dark rim.
+bool IsPale(const Color& color);
+
 /// A colour laid over a whole model. Each user changes a copy of the resource.
 struct Overlay {
     std::string name;

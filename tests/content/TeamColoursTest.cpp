@@ -1,0 +1,86 @@
+// Measures the team colours against the battlefields' grounds and each other, as a player's eye would tell them apart.
+
+#include "engine/render/Skin.h"
+#include "engine/scene/Markup.h"
+#include "engine/scene/Resources.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// Colours two shades apart by less than this are hard to tell apart in a crowd (the distance in the CIE Lab space).
+constexpr float kReads = 30;
+constexpr float kApart = 20;
+
+Vec3 Lab(const Color& color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const float r = linear(color.r), g = linear(color.g), b = linear(color.b);
+    const Vec3 xyz{(0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f, 0.2126f * r + 0.7152f * g + 0.0722f * b,
+                   (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f};
+    const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.f / 116; };
+    return {116 * f(xyz.y) - 16, 500 * (f(xyz.x) - f(xyz.y)), 200 * (f(xyz.y) - f(xyz.z))};
+}
+
+float Distance(const Color& a, const Color& b) {
+    return glm::length(Lab(a) - Lab(b));
+}
+
+float Chroma(const Color& color) {
+    const Vec3 lab = Lab(color);
+    return std::hypot(lab.y, lab.z);
+}
+
+/// What covers most of a battlefield's ground: its base, the broad band across it and its first patch.
+std::vector<Color> GroundOf(const std::string& field) {
+    const auto markup = Resources::Require<Markup>("Battlefields/" + field);
+    std::vector<Color> discs, strips;
+    for (const MarkupNode& part : markup->root.children)
+        for (const MarkupNode& ground : part.children)
+            if (part.tag == "scenery" && ground.tag == "ground")
+                for (const MarkupNode& shape : ground.children)
+                    if (shape.Has("color"))
+                        (shape.tag == "disc" ? discs : strips).push_back(shape.Require<Color>("color"));
+    if (discs.size() < 2 || strips.empty()) return {};
+    return {discs[0], strips[0], discs[1]};
+}
+
+Color Team(int number) {
+    return Skin::Load(fmt::format("CharactersModeColor/warrior/warrior_{}", number))->team;
+}
+
+TEST(TeamColours, EveryTeamReadsOnEveryBattlefield) {
+    for (const char* field : {"Grassland", "Desert", "Ice", "Swamp"}) {
+        const std::vector<Color> ground = GroundOf(field);
+        ASSERT_EQ(ground.size(), 3u) << field;
+        for (int team = 1; team <= 12; ++team)
+            for (const Color& shade : ground)
+                // A pale team on pale ground stands on the dark rim that pale figures cast.
+                EXPECT_TRUE(Distance(Team(team), shade) >= kReads || IsPale(Team(team)))
+                    << field << " team " << team << ": " << Distance(Team(team), shade);
+    }
+}
+
+TEST(TeamColours, NeutralsAreGreyerThanTheTeamsAndDarkerThanThePaleOnes) {
+    const Color neutral = Team(13);
+    for (int team = 1; team <= 12; ++team) {
+        EXPECT_GE(Distance(neutral, Team(team)), kApart) << team;
+        if (IsPale(Team(team))) {
+            EXPECT_LT(Lab(neutral).x, Lab(Team(team)).x - 20) << team;
+        }
+        for (int other = 1; other < team; ++other) EXPECT_GE(Distance(Team(other), Team(team)), kApart) << team;
+    }
+    EXPECT_LT(Chroma(neutral), 8);
+    // The white and the indigo teams are the only other ones with little colour; they differ from it in lightness.
+    for (int team = 1; team <= 12; ++team)
+        if (Chroma(Team(team)) < 30) {
+            EXPECT_GT(std::abs(Lab(neutral).x - Lab(Team(team)).x), 25) << team;
+        }
+}
+
+} // namespace
+} // namespace engine
