@@ -65,6 +65,14 @@ void StarObj::ShowStar(bool isShow) {
     starImg->SetActive(isShow);
 }
 
+int MatchLevel() {
+    return DataActivityConfig::Get(ActivityConfigType::MatchLevel).Int();
+}
+
+bool MatchUnlocked(int level) {
+    return level >= MatchLevel();
+}
+
 MapBand MapBandOf(int level) {
     if (level <= 10) return {"1.蛮荒草原", level, 10, 0};
     if (level <= 20) return {"2.狂风沙漠", level - 10, 10, 1};
@@ -89,6 +97,8 @@ void Main::Describe(Description<Main>& d) {
     d.Field("LevelTipImage", &Main::LevelTipImage);
     d.Field("addBuff", &Main::addBuff);
     d.Field("matchBtnText", &Main::matchBtnText);
+    d.Optional("matchBtn", &Main::matchBtn);
+    d.Optional("matchLockBtn", &Main::matchLockBtn);
     d.Field("matchRedObj", &Main::matchRedObj);
     d.Field("fightingRedObj", &Main::fightingRedObj);
     d.Field("eatobj", &Main::eatobj);
@@ -100,16 +110,26 @@ void Main::Describe(Description<Main>& d) {
     d.Handler("OcClickeat", &Main::OcClickeat);
     d.Handler("OcClickcaibao", &Main::OcClickcaibao);
     d.Handler("OnClickName", &Main::OnClickName);
+    d.Optional("changeSoldierBtn", &Main::changeSoldierBtn);
     d.Handler("OnClickBuff", &Main::OnClickBuff);
-    // The shortcuts that change records without a check (ChangeSoldier, OnClickAddDiamond, OnClickAddStar,
-    // OcClickClear) are deliberately not bound: no control that a player can reach may call them.
+    // The shortcuts change records without a check: their buttons sit beside the debug button and show only with it.
+    d.Handler("ChangeSoldier", &Main::ChangeSoldier);
+    d.Handler("OnClickAddDiamond", &Main::OnClickAddDiamond);
+    d.Handler("OnClickAddStar", &Main::OnClickAddStar);
+    d.Handler("OcClickClear", &Main::OcClickClear);
 }
 
 void Main::OnStart() {
     addBuff->SetActive(ApplicationManager::isDeveloping());
+    // This build has no soldiers' scene to switch to.
+    if (changeSoldierBtn) changeSoldierBtn->SetActive(Scenes::Exists(ApplicationManager::SoldiersScene));
     InitData();
-    const int matchLevel = DataActivityConfig::Get(ActivityConfigType::MatchLevel).Int();
-    matchBtnText->SetText(TierName(matchLevel) + "解锁");
+    // The label names the tier that unlocks matched games, so it shows only while the player is below it.
+    const bool matchLocked = !MatchUnlocked(UserData::Instance().GetLevel());
+    matchBtnText->SetText(TierName(MatchLevel()) + "解锁");
+    matchBtnText->Owner().SetActive(matchLocked);
+    if (matchBtn) matchBtn->SetActive(!matchLocked);
+    if (matchLockBtn) matchLockBtn->SetActive(matchLocked);
     const MapBand band = MapBandOf(UserData::Instance().GetLevel());
     mapNameText->SetText(band.name);
     mapProgreesText->SetText(fmt::format("{}/{}", band.progress, band.of));
@@ -203,6 +223,7 @@ void Main::PlayGame() {
 }
 
 void Main::PlayMatchGame() {
+    if (!MatchUnlocked(UserData::Instance().GetLevel())) return UIManager::OpenTip(TierName(MatchLevel()) + "解锁");
     if (!Device::IsNetworkReachable()) return UIManager::OpenTip("网络异常");
     if (!SpendLife()) return;
     if (!RecordManager::GetBoolRecord("Guid", "isGuidByLevelScen", false))

@@ -39,6 +39,10 @@ struct MapBand {
 };
 MapBand MapBandOf(int level);
 
+/// The player level from which matched games can be played.
+int MatchLevel();
+bool MatchUnlocked(int level);
+
 class Main : public Component {
 public:
     static void Describe(Description<Main>& description);
@@ -75,8 +79,13 @@ public:
     Ref<Object> levelTip;
     Ref<Text> levelTipText;
     Ref<Box> LevelTipImage;
+    /// The developers' row: the debug button and the shortcuts.
     Ref<Object> addBuff;
+    Ref<Object> changeSoldierBtn;
+    /// Names the tier that unlocks matched games, while the player is below it.
     Ref<Text> matchBtnText;
+    /// The match button, and the grey one with a padlock that takes its place while matched games are locked.
+    Ref<Object> matchBtn, matchLockBtn;
     Ref<Object> matchRedObj;
     Ref<Object> fightingRedObj;
     Ref<Object> eatobj;

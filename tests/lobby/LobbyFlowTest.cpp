@@ -6,10 +6,12 @@
 #include "data/DataManage.h"
 #include "data/GameData.h"
 #include "data/SoldierMgr.h"
+#include "data/profile/Standing.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "economy/RewardWindows.h"
 #include "engine/base/Console.h"
+#include "engine/gui/Inspect.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -102,6 +104,7 @@ TEST_F(LobbyFlow, AMatchStartedWhileTheClockIsUntrustedKeepsTheStaminaPeriodsDue
 }
 
 TEST_F(LobbyFlow, TooLittleStaminaOrNoNetworkStartsNoMatch) {
+    UserData::Instance().SetScore(LastStarOf(MatchLevel() - 1) + 1);
     EnterLobby();
     UserData::Instance().SetCurLife(4);
     Main::Instance()->PlayGame();
@@ -461,6 +464,51 @@ TEST_F(LobbyFlow, OnlyTheIosBuildTellsItsAnalyticsThePlayersLevelAtEachEntry) {
     OutsideCalls::Recorded().Remove(this);
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_THAT(levels[0], HasSubstr(fmt::format("[{}]", UserData::Instance().GetLevel())));
+}
+
+TEST_F(LobbyFlow, MatchedGamesStayLockedBelowTheirTierAndSaySo) {
+    EnterLobby();
+    UserData::Instance().SetCurLife(50);
+    const auto shows = [](const Object& object) { return object.IsActiveSelf(); };
+    const Main* page = Main::Instance();
+    EXPECT_EQ(page->matchBtnText->GetText(), "白银5解锁");
+    EXPECT_TRUE(shows(page->matchBtnText->Owner()));
+    EXPECT_TRUE(shows(*page->matchLockBtn));
+    EXPECT_FALSE(shows(*page->matchBtn));
+    Main::Instance()->PlayMatchGame();
+    kit::Run(0.2f);
+    EXPECT_EQ(Stamina(), 50);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::LevelScene);
+    EXPECT_EQ(std::ranges::count(Inspect::Texts(), "白银5解锁", &VisibleText::text), 2) << "the label and the tip";
+
+    // From the tier that unlocks it the label goes and the button plays.
+    UserData::Instance().SetScore(LastStarOf(MatchLevel() - 1) + 1);
+    Scenes::LoadNow(ApplicationManager::LevelScene);
+    kit::Run(0.5f);
+    page = Main::Instance();
+    EXPECT_FALSE(shows(page->matchBtnText->Owner()));
+    EXPECT_FALSE(shows(*page->matchLockBtn));
+    EXPECT_TRUE(shows(*page->matchBtn));
+    Main::Instance()->PlayMatchGame();
+    EXPECT_EQ(Stamina(), 45);
+    EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::GameScene);
+}
+
+TEST_F(LobbyFlow, TheDeveloperShortcutsShowOnlyBesideTheDebugButton) {
+    const auto reachable = [](const char* handler) {
+        return std::ranges::count(Inspect::Controls(), handler, &VisibleControl::handler) > 0;
+    };
+    constexpr std::array kDeveloperButtons{"OnClickBuff", "OnClickAddDiamond", "OnClickAddStar", "OcClickClear"};
+    EnterLobby();
+    for (const char* handler : kDeveloperButtons) EXPECT_FALSE(reachable(handler)) << handler;
+    // The developers' page gives the right answer.
+    LobbySettings::developerHost = "devbox";
+    LobbySettings::debugLockWord = "zuqa";
+    HttpRequest::AddStandIn("http://devbox", [](const std::string&) { return std::string("zuqa"); });
+    Scenes::LoadNow(ApplicationManager::LevelScene);
+    kit::Run(0.5f);
+    for (const char* handler : kDeveloperButtons) EXPECT_TRUE(reachable(handler)) << handler;
+    EXPECT_FALSE(reachable("ChangeSoldier")) << "this build has no soldiers' scene to switch to";
 }
 
 TEST_F(LobbyFlow, TheDeveloperPageIsNotAskedWithoutALockWord) {
