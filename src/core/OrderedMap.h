@@ -43,6 +43,9 @@ public:
     std::size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     void clear() { m_entries.clear(); }
+    void erase(const Key& key) {
+        std::erase_if(m_entries, [&](const value_type& entry) { return entry.first == key; });
+    }
 
     bool operator==(const OrderedMap&) const = default;
 

@@ -6,6 +6,7 @@
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
 #include "data/SoldierMgr.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "economy/EconomyRules.h"
 #include "economy/EconomyUi.h"
@@ -141,7 +142,7 @@ void RewardManager::ADSigninDay(int num) {
     UserData& user = UserData::Instance();
     // A late advert, or a window left open past midnight, must not sign the same day in twice.
     if (!GameData::Instance().initGameTime || user.GetTodySignin()) return;
-    RecordManager::SaveRecord("SigninDdy", "Day", RecordManager::GetIntRecord("SigninDdy", "Day", 0) + 1);
+    RecordManager::SaveRecord("SigninDdy", "Day", profile::Sum(RecordManager::GetIntRecord("SigninDdy", "Day", 0), 1));
     CloseIfOpen(UIManager::GetUI("SigninWindow"));
     const GameData& data = GameData::Instance();
     RewardWindow::Open().InitReward(data.m_Signintype, data.m_SigninItemId, num * data.m_SigninNum, OutputWay::SignIn);
@@ -171,7 +172,7 @@ int RewardData::GetNowRewardLevel() const {
 }
 
 void RewardData::AddNowRewardLevel() {
-    RecordManager::SaveRecord(kRecord, "NowRewardLevel", GetNowRewardLevel() + 1);
+    RecordManager::SaveRecord(kRecord, "NowRewardLevel", profile::Sum(GetNowRewardLevel(), 1));
 }
 
 void RewardData::SetLevelReward() {

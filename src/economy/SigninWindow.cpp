@@ -2,6 +2,7 @@
 
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "economy/EconomyRules.h"
@@ -111,7 +112,7 @@ void SigninObj::InitEquip(int /*day*/) {
 void SigninObj::OnClickReward() {
     UserData& user = UserData::Instance();
     if (!DayKnown() || user.GetTodySignin()) return;
-    RecordManager::SaveRecord("SigninDdy", "Day", ClaimedDays() + 1);
+    RecordManager::SaveRecord("SigninDdy", "Day", profile::Sum(ClaimedDays(), 1));
     CloseIfOpen(SigninWindow::Instance());
     RewardWindow::Open().InitReward(m_type, m_itemid, m_num, OutputWay::SignIn);
     user.SetTodySignin();

@@ -4,6 +4,7 @@
 #include "core/persistence/RecordManager.h"
 #include "core/resources/ResourceManager.h"
 #include "data/profile/EquipData.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "economy/EconomyRules.h"
 #include "economy/EconomyUi.h"
@@ -53,7 +54,7 @@ void AtlineWindow::Describe(Description<AtlineWindow>& d) {
 void AtlineWindow::OnOpen() {
     int banked = RecordManager::GetIntRecord("Atline", "havetime", 0);
     if (GameEntry* entry = GameEntry::Instance()) {
-        banked += entry->OnlineTime();
+        banked = profile::Sum(banked, entry->OnlineTime());
         entry->SetOnlineTime(0);
     }
     RecordManager::SaveRecord("Atline", "havetime", banked);

@@ -6,6 +6,7 @@
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
 #include "data/SoldierMgr.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Console.h"
@@ -268,7 +269,7 @@ void Main::OnClickAddDiamond() {
     UserData::Instance().AddDiamond(500, OutputWay::Default);
 }
 void Main::OnClickAddStar() {
-    UserData::Instance().SetScore(std::min(UserData::Instance().GetScore() + 5, kStarCap));
+    UserData::Instance().SetScore(std::min(profile::Sum(UserData::Instance().GetScore(), 5), kStarCap));
     GameEntry::ChangeScene(ApplicationManager::LevelScene);
 }
 void Main::OcClickClear() {

@@ -5,6 +5,7 @@
 #include "core/persistence/RecordManager.h"
 #include "core/pool/GameObjectManager.h"
 #include "data/GameData.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "economy/DayTaskManager.h"
 #include "engine/base/Console.h"
@@ -134,7 +135,7 @@ void GameEntry::OnPause(bool paused) {
         AliyunLog::Instance().LoginLog(EMLoginState::leavegame);
         SensorsManager::Get().TotalOnlineTime(static_cast<int>(currentTime));
         RecordManager::SaveRecord("Atline", "havetime",
-                                  RecordManager::GetIntRecord("Atline", "havetime", 0) + onlineTime);
+                                  profile::Sum(RecordManager::GetIntRecord("Atline", "havetime", 0), onlineTime));
         onlineTime = 0;
         currentTime = 0;
         StopAllRoutines();

@@ -7,6 +7,7 @@
 #include "core/persistence/RecordManager.h"
 #include "data/DataManage.h"
 #include "data/GameData.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "economy/DayTaskManager.h"
@@ -351,7 +352,8 @@ void LevelScene::UpdatePerSecond() {
     if (!GameData::Instance().initGameTime) return;
     const int banked = RecordManager::GetIntRecord("Atline", "havetime", 0);
     const int online = GameEntry::Instance() ? GameEntry::Instance()->onlineTime : 0;
-    if (onlineRed->IsActiveSelf() != (banked + online > 28799)) onlineRed->SetActive(banked + online > 28799);
+    const bool isTreasureFull = profile::Sum(banked, online) > 28799;
+    if (onlineRed->IsActiveSelf() != isTreasureFull) onlineRed->SetActive(isTreasureFull);
     const bool tasks = DayTaskManager::Instance().IsFinishTask();
     if (taskRed->IsActiveSelf() != tasks) taskRed->SetActive(tasks);
 }

@@ -4,6 +4,7 @@
 #include "core/NumberHelper.h"
 #include "core/audio/AudioPlayManager.h"
 #include "data/SoldierMgr.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Physics.h"
@@ -201,7 +202,7 @@ void FreeUpSoldierWindow::Describe(Description<FreeUpSoldierWindow>& d) {
 
 void FreeUpSoldierWindow::InitSoldier(int nowLevel, CharacterProfession profession) {
     text1->SetText(fmt::format("{}级", nowLevel));
-    text2->SetText(fmt::format("{}级", nowLevel + 2));
+    text2->SetText(fmt::format("{}级", profile::Sum(nowLevel, 2)));
     const std::string& picture = iconSpreite.at(static_cast<std::size_t>(profession));
     icon1->LoadPicture(picture);
     icon2->LoadPicture(picture);

@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/SoldierMgr.h"
 #include "data/profile/EquipData.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "engine/base/Console.h"
 #include "engine/scene/Description.h"
@@ -391,7 +392,7 @@ void General::OnClickUpStage() {
     const int need = HeroAwakenShards(nowSelcetHero, stage);
     if (user.GetHeroDebris(nowSelcetHero) < need) return TopTip("碎片不足");
     AudioPlayManager::PlaySFX2D("UpStage");
-    user.SetHeroStage(nowSelcetHero, stage + 1);
+    user.SetHeroStage(nowSelcetHero, profile::Sum(stage, 1));
     user.DelHeroDebris(nowSelcetHero, need, ConsumeWay::GeneralAwake);
     InitHero();
     heroJinjieFx->SetActive(false);

@@ -6,6 +6,7 @@
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
 #include "data/SoldierMgr.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Object.h"
@@ -96,7 +97,7 @@ void UpSoldierBox::InitBox() {
     const int stage = user.GetSoldierStage(profession);
     const StageRow row = GetStageRow(profession, stage);
     const float now = SoldierFightingPower(profession, level, stage);
-    const float next = SoldierFightingPower(profession, level + 1, stage);
+    const float next = SoldierFightingPower(profession, profile::Sum(level, 1), stage);
     fcText->SetText(NumberHelper::ToStringScientific(now) + "<color=#99FF13> + " +
                     NumberHelper::ToStringScientific(next - now) + "</color>");
     const int skillStage = row[ConfigStageType::UnLockSkillStage].Int();

@@ -112,6 +112,25 @@ TEST_F(Records, StructuredTextThatCannotBeReadGivesTheDefaultAndKeepsACopy) {
     EXPECT_EQ(Text("Equipment"), text);
 }
 
+TEST_F(Records, ANumberStoredAsTextThatDoesNotReadIsDamageWhoseCopyIsKept) {
+    int copies = 0;
+    for (const char* content : {"25p000", "NaN", "inf", "1e400", "abc", "", "lots"}) {
+        SCOPED_TRACE(content);
+        CleanCache();
+        const std::string text =
+            "{" + Member("a", 1) +
+            fmt::format(R"(,"n":"{{\"m_type\":0,\"m_content\":\"{}\",\"m_enumType\":\"\"}}"}})", content);
+        Files::Write(Path("R"), text);
+        EXPECT_EQ(GetIntRecord("R", "n", 7), 7);
+        EXPECT_EQ(GetIntRecord("R", "n", 8), 8);
+        EXPECT_EQ(Files::Read(Path("R") + ".damaged" + (++copies > 1 ? "." + std::to_string(copies) : "")), text);
+        // The next save keeps what reads and leaves the damage out.
+        EXPECT_TRUE(SaveRecord("R", "c", 3));
+        EXPECT_EQ(Text("R"), "{" + Member("a", 1) + "," + Member("c", 3) + "}");
+    }
+    EXPECT_FALSE(Files::Exists(Path("R") + ".damaged." + std::to_string(copies + 1)));
+}
+
 TEST_F(Records, TheCacheHoldsUntilTheNextSave) {
     Files::Write(Path("R"), "\xEF\xBB\xBF{" + Member("a", 1) + "}");
     EXPECT_EQ(GetIntRecord("R", "a", 0), 1);

@@ -2,6 +2,8 @@
 #include "data/GameData.h"
 #include "data/profile/ProfileEvents.h"
 #include "data/profile/UserData.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 
 #include <climits>
@@ -84,15 +86,26 @@ TEST_F(Profile, BalancesStayWithinTheirBounds) {
     EXPECT_EQ(user.GetCurLife(), 0);
 }
 
-TEST_F(Profile, DamagedValuesReadAsZeroAndAreLeftAlone) {
-    for (const std::string damaged : {"12x", "nan", ""}) {
+TEST_F(Profile, DamagedValuesReadAsZeroAndTheGoldsFileIsKeptAside) {
+    const std::string file = Folders::Data() + "/Record/UserData.json";
+    int copies = 0;
+    for (const std::string damaged : {"25p000", "NaN", "inf", "1e400", "abc", ""}) {
+        SCOPED_TRACE(damaged);
         RecordManager::SaveRecord("UserData", "Coin", damaged);
         Preferences::SetString("OfflineTime", damaged);
+        const std::optional<std::string> text = Files::Read(file);
         EXPECT_EQ(user.GetCoin(), 0);
         EXPECT_EQ(user.GetOfflineTime(), 0);
-        EXPECT_EQ(RecordManager::GetStringRecord("UserData", "Coin", "?"), damaged);
+        EXPECT_EQ(Files::Read(file + ".damaged" + (++copies > 1 ? "." + std::to_string(copies) : "")), text);
         EXPECT_EQ(Preferences::GetString("OfflineTime", "?"), damaged);
     }
+    // Balances never go below zero.
+    user.SetDiamond(-5);
+    user.SetCurLife(-100);
+    RecordManager::SaveRecord("UserData", "Coin", -1000.0);
+    EXPECT_EQ(user.GetDiamond(), 0);
+    EXPECT_EQ(user.GetCurLife(), 0);
+    EXPECT_EQ(user.GetCoin(), 0);
 }
 
 TEST_F(Profile, NameHeroesAndSkillsSurviveARestart) {

@@ -9,12 +9,16 @@
 #include "data/profile/Standing.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
+#include "economy/RewardManager.h"
 #include "economy/RewardWindows.h"
+#include "economy/TimedGifts.h"
 #include "engine/base/Console.h"
 #include "engine/gui/Inspect.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/OutsideCalls.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Presence.h"
@@ -86,6 +90,39 @@ TEST_F(LobbyFlow, AStoredGuideStepStillLetsTheFightButtonThrough) {
     EXPECT_FALSE(guide.dialogueObj->IsActiveSelf());
     ASSERT_TRUE(guide.eventPermeate->target);
     EXPECT_EQ(guide.eventPermeate->target->Name(), "FightButton");
+}
+
+TEST_F(LobbyFlow, AnIntStoredAsTextReadsAsItsDefaultAndTheFightStillStarts) {
+    // An edited file: stamina, which the lobby reads every frame, holds a word.
+    RecordManager::SaveRecord("UserData", "CurLife2", std::string("lots"));
+    RecordManager::CleanCache();
+    EnterLobby();
+    kit::Run(1);
+    EXPECT_EQ(Stamina(), 100);
+    EXPECT_TRUE(Files::Exists(Folders::Data() + "/Record/UserData.json.damaged"));
+    Main::Instance()->PlayGame();
+    EXPECT_EQ(Stamina(), 95);
+}
+
+TEST_F(LobbyFlow, StoredCountsAtTheIntLimitStayThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    UserData& user = UserData::Instance();
+    RecordManager::SaveRecord("SigninDdy", "Day", kMost);
+    RecordManager::SaveRecord("Atline", "havetime", kMost);
+    user.SetSoldierLevel(CharacterProfession::Warrior, kMost);
+    EnterLobby();
+    LevelScene::Instance()->ChangePage(1, true);
+    kit::Run(2);
+    Presence::Leave();
+    Presence::Return();
+    kit::Run(1);
+    EXPECT_EQ(RecordManager::GetIntRecord("Atline", "havetime", 0), kMost);
+    Open<AtlineWindow>("AtlineWindow");
+    EXPECT_EQ(RecordManager::GetIntRecord("Atline", "havetime", 0), kMost);
+    RewardManager::Get().ADSigninDay(1);
+    EXPECT_EQ(RecordManager::GetIntRecord("SigninDdy", "Day", 0), kMost);
+    user.AddSoldierLevel(CharacterProfession::Warrior, 1);
+    EXPECT_EQ(user.GetSoldierLevel(CharacterProfession::Warrior), kMost);
 }
 
 TEST_F(LobbyFlow, AMatchStartedWhileTheClockIsUntrustedKeepsTheStaminaPeriodsDue) {

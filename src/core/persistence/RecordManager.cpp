@@ -8,7 +8,6 @@
 
 #include <fmt/format.h>
 #include <map>
-#include <set>
 
 namespace game::RecordManager {
 namespace {
@@ -87,6 +86,21 @@ std::vector<std::string> UnwrittenNames() {
     return names;
 }
 
+/// A plain read of a field that the store itself wrote as another plain type is the caller's mistake and throws. Any
+/// other text that does not read (a changed byte in a number, a number stored as text) can only come from damage.
+template <class T>
+T GetPlainField(const std::string& recordName, const std::string& key, T defaultValue) {
+    const auto table = GetData(recordName);
+    try {
+        return table->GetRecord(key, defaultValue);
+    } catch (const std::logic_error&) {
+        const FieldType type = table->at(key).m_type;
+        if (type == FieldType::Bool || type == FieldType::Int || type == FieldType::Float) throw;
+        KeepUnreadable(recordName, key);
+        return defaultValue;
+    }
+}
+
 template <class T>
 bool SaveField(const std::string& recordName, const std::string& key, const T& value) {
     const auto table = GetData(recordName);
@@ -126,11 +140,15 @@ bool SaveUnwritten() {
 }
 
 void KeepUnreadable(const std::string& recordName, const std::string& key) {
-    static std::set<std::pair<std::string, std::string>> reported;
-    if (!reported.emplace(recordName, key).second) return;
     CachedRecord& record = Entry(recordName);
-    record.damagedText = Files::Read(FilePath(recordName));
-    KeepDamagedText(recordName, record);
+    try {
+        record.damagedText = Files::Read(FilePath(recordName));
+        KeepDamagedText(recordName, record);
+    } catch (const std::runtime_error& error) {
+        Report(recordName, fmt::format("is damaged and cannot be copied aside: {}", error.what()));
+    }
+    // As any damaged member of a file, it goes from the table: reads give their defaults and saves leave it out.
+    record.table->erase(key);
     Report(recordName, fmt::format("holds an unreadable \"{}\"; it reads as its default", key));
 }
 
@@ -145,15 +163,15 @@ std::string GetStringRecord(const std::string& recordName, const std::string& ke
 }
 
 int GetIntRecord(const std::string& recordName, const std::string& key, int defaultValue) {
-    return GetData(recordName)->GetRecord(key, defaultValue);
+    return GetPlainField(recordName, key, defaultValue);
 }
 
 bool GetBoolRecord(const std::string& recordName, const std::string& key, bool defaultValue) {
-    return GetData(recordName)->GetRecord(key, defaultValue);
+    return GetPlainField(recordName, key, defaultValue);
 }
 
 float GetFloatRecord(const std::string& recordName, const std::string& key, float defaultValue) {
-    return GetData(recordName)->GetRecord(key, defaultValue);
+    return GetPlainField(recordName, key, defaultValue);
 }
 
 bool SaveRecord(const std::string& recordName, const std::string& key, const std::string& value) {

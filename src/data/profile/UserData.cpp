@@ -6,6 +6,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/Strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -49,8 +50,16 @@ std::string TrimName(std::string_view name) {
 } // namespace
 
 double UserData::GetCoin() const {
-    const auto gold = TryParse<double>(GetStringRecord(kUserRecord, EnumName(UserDataKey::Coin), "0"));
-    return gold && std::isfinite(*gold) ? *gold : 0;
+    const std::string key = EnumName(UserDataKey::Coin);
+    const auto stored = FindRecord(kUserRecord, key);
+    if (!stored) return 0;
+    const auto gold = TryParse<double>(*stored);
+    // The gold is written as a number, so anything else is damage; its copy is kept before a save replaces it.
+    if (!gold || !std::isfinite(*gold)) {
+        KeepUnreadable(kUserRecord, key);
+        return 0;
+    }
+    return std::max(0.0, *gold);
 }
 
 void UserData::SetCoin(double num) {
@@ -68,7 +77,8 @@ void UserData::DelCoin(double num, ConsumeWay way) {
 }
 
 int UserData::GetDiamond() const {
-    return GetUserValue(EnumName(UserDataKey::Diamond), 0);
+    // Balances never go below zero, so a negative one is an edited file.
+    return std::max(0, GetUserValue(EnumName(UserDataKey::Diamond), 0));
 }
 
 void UserData::SetDiamond(int num) {
@@ -86,7 +96,7 @@ void UserData::DelDiamond(int num, ConsumeWay way) {
 }
 
 int UserData::GetCurLife() const {
-    return GetUserValue(EnumName(UserDataKey::CurLife2), maxLife);
+    return std::max(0, GetUserValue(EnumName(UserDataKey::CurLife2), maxLife));
 }
 
 void UserData::SetCurLife(int num) {
