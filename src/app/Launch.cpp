@@ -85,6 +85,8 @@ void PrepareGame(const LaunchOptions& options) {
     if (!options.dataFolder.empty()) Folders::SetData(options.dataFolder);
     Folders::ClaimData();
     ApplicationManager::appMode = options.develop ? AppMode::Developing : AppMode::Release;
+    // Switched before anything loads, so that the release build drops every message and a development file holds the
+    // whole run.
     Log::Init(!ApplicationManager::isRelease());
 }
 

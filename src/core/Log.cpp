@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 #include <fstream>
+#include <utility>
 
 namespace game::Log {
 namespace {
@@ -65,6 +66,10 @@ LogOutPutThread s_LogOutPutThread;
 } // namespace
 
 void Init(bool isOpenLog) {
+    // Decided once a run: opening the file again would fail on the open stream and leave it failed, and a second
+    // subscription would write every message twice.
+    static bool decided = false;
+    if (std::exchange(decided, true)) return;
     Console::SetEnabled(isOpenLog);
     if (!isOpenLog) return;
     s_LogOutPutThread.Init();

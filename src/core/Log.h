@@ -7,6 +7,7 @@
 
 namespace game::Log {
 
+/// Only the first call of a run counts; later ones change nothing.
 void Init(bool isOpenLog);
 
 } // namespace game::Log

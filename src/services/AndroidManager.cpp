@@ -1,7 +1,6 @@
 #include "services/AndroidManager.h"
 
 #include "core/ApplicationManager.h"
-#include "core/Log.h"
 #include "core/PersistentObject.h"
 #include "core/persistence/RecordManager.h"
 #include "data/profile/UserData.h"
@@ -39,7 +38,6 @@ void AndroidManager::OnAlive() {
     TrackingAppKey = ServiceSettings::Get("trackingAppKey");
     mPlacementId_rewardvideo_all = ServiceSettings::Get("rewardVideoPlacement");
     toutiaoAppid = ServiceSettings::Get("toutiaoAppId");
-    Log::Init(!ApplicationManager::isRelease());
 }
 
 CallValue AndroidManager::CallJava(const std::string& method, const std::vector<CallValue>& arguments) {

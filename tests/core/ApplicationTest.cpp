@@ -56,11 +56,17 @@ TEST_F(Application, TheBackKeyActsOnlyInAPhonesLobby) {
     }
 }
 
-TEST_F(Application, TheLogFileIsWrittenOnlyWhileTheLogIsOn) {
+TEST_F(Application, AnOffLogStaysOffAndWritesNoFile) {
     Log::Init(false);
     Console::Error("dropped");
+    Log::Init(true);
+    Console::Error("dropped too");
+    EXPECT_FALSE(Console::IsEnabled());
     EXPECT_FALSE(Files::Exists(Folders::Data() + "/Log"));
+}
 
+TEST_F(Application, TheLogFileHoldsEachMessageOnceInItsFrame) {
+    Log::Init(true);
     Log::Init(true);
     Console::Warning("mild");
     Console::Error("grave");
