@@ -18,6 +18,7 @@
 #include "engine/scene/Object.h"
 #include "lobby/FightPage.h"
 #include "lobby/GameEntry.h"
+#include "lobby/Haptics.h"
 #include "lobby/LevelSceneFX.h"
 #include "lobby/LevelSceneGuid.h"
 #include "lobby/LevelScrollView.h"
@@ -374,8 +375,7 @@ void LevelScene::ShowTopTip(const std::string& tip) {
 }
 
 void LevelScene::PlayHaptic(int type) {
-    if (!UserData::Instance().GetZhenDong() || !Device::IsAndroid()) return;
-    Device::Vibrate(type == 3 ? Haptic::Heavy : type == 2 ? Haptic::Medium : Haptic::Light);
+    PlayHapticPulse(type);
 }
 
 void LevelScene::OnScrollScrollBarValueChange() {

@@ -16,6 +16,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Time.h"
+#include "lobby/Haptics.h"
 #include "match/CameraMovement.h"
 #include "match/FlageImage.h"
 #include "match/FogOfWar.h"
@@ -106,8 +107,7 @@ std::vector<Rect> GameView::KeepClear() const {
 }
 
 void GameView::PlayHaptic(int type) {
-    if (!UserData::Instance().GetZhenDong() || !Device::IsAndroid()) return;
-    Device::Vibrate(type == 3 ? Haptic::Heavy : type == 2 ? Haptic::Medium : Haptic::Light);
+    PlayHapticPulse(type);
 }
 
 void GameView::HideView() {

@@ -89,7 +89,7 @@ TEST_F(MatchView, AWinTurnsTheCameraToTheLastFallenUnit) {
 
 TEST_F(MatchView, OnlyAnAndroidPhoneWithVibrationOnShakes) {
     std::vector<std::string> shaken;
-    OutsideCalls::Recorded().Add(this, [&](const OutsideCall& call) { shaken.push_back(call.name); });
+    OutsideCalls::Recorded().Add(this, [&](const OutsideCall& call) { shaken.push_back(call.ToJson()); });
     for (const auto& [platform, on] :
          {std::pair{Platform::Desktop, true}, std::pair{Platform::Android, false}, std::pair{Platform::IOS, true}}) {
         Device::SetIdentity(platform);
@@ -100,7 +100,14 @@ TEST_F(MatchView, OnlyAnAndroidPhoneWithVibrationOnShakes) {
     Device::SetIdentity(Platform::Android);
     UserData::Instance().SetZhenDong(true);
     for (const int type : {3, 2, 1, 7}) view.PlayHaptic(type);
-    EXPECT_EQ(shaken, (std::vector<std::string>{"Heavy", "Medium", "Light", "Light"}));
+    // One continuous pulse of the event's intensity, sharpness and length, with the light impact to fall back on.
+    const auto pulse = [](const char* parameters) {
+        return fmt::format(
+            R"({{"target":"haptics","name":"Continuous","arguments":[{}],"properties":{{"fallback":"Light"}}}})",
+            parameters);
+    };
+    EXPECT_EQ(shaken, (std::vector<std::string>{pulse("1.0,0.6,0.15"), pulse("0.7,0.4,0.1"), pulse("0.4,0.1,0.08"),
+                                                pulse("0.4,0.1,0.08")}));
     OutsideCalls::Recorded().Remove(this);
 }
 

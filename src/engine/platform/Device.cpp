@@ -112,8 +112,10 @@ void OpenAddress(const std::string& address) {
     if (Display::HasWindow() && SDL_OpenURL(address.c_str()) != 0) Console::Warning(SDL_GetError());
 }
 
-void Vibrate(Haptic preset) {
-    if (IsAndroid() || IsIOS()) OutsideCalls::Record({"haptics", EnumName(preset)});
+void VibrateContinuous(double intensity, double sharpness, double seconds, Haptic fallback) {
+    if (IsAndroid() || IsIOS())
+        OutsideCalls::Record(
+            {"haptics", "Continuous", {intensity, sharpness, seconds}, {{"fallback", EnumName(fallback)}}});
 }
 
 void RequestQuit() {

@@ -64,8 +64,10 @@ std::string Clipboard();
 void SetClipboard(const std::string& text);
 /// Opens a web address in the system's browser. An empty address is never requested.
 void OpenAddress(const std::string& address);
-/// A desktop has nothing to shake; on a phone the preset leaves the game as an outside call.
-void Vibrate(Haptic preset);
+/// One continuous pulse: intensity and sharpness from 0 to 1, the length in seconds. A phone without continuous
+/// haptics plays the fallback preset instead. A desktop has nothing to shake; on a phone the pulse leaves the game as
+/// an outside call that carries all four.
+void VibrateContinuous(double intensity, double sharpness, double seconds, Haptic fallback);
 
 /// Asks the main loop to end after this frame.
 void RequestQuit();
