@@ -129,8 +129,7 @@ void LevelRewardObj::InitReward(int level) {
     rewardObj->SetActive(true);
     levelText->SetText(std::to_string(level % kTierLevels == 0 ? kTierLevels : level % kTierLevels));
     rewardImg->LoadPicture(BadgeOf(level));
-    scoreText->SetText(
-        level == 1 ? "1" : std::to_string(DataConfigLevelG::Row(level - 1)[ConfigLevelGType::Score].Int() + 1));
+    scoreText->SetText(std::to_string(DataConfigLevelG::Row(level)[ConfigLevelGType::Score].Int()));
     const bool odd = level == 1 || level % 2 == 1;
     rewardBgObj->SetLocalPosition({odd ? 150.f : -130.f, 53, 0});
     typeIconImg->Owner().SetLocalPosition({odd ? -130.f : 150.f, 53, 0});

@@ -6,6 +6,7 @@
 #include "core/audio/AudioPlayManager.h"
 #include "data/DataManage.h"
 #include "data/GameData.h"
+#include "data/profile/Standing.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Random.h"
@@ -51,8 +52,17 @@ void OldResultWindow::Describe(Description<OldResultWindow>& d) {
 }
 
 float OldResultWindow::LevelProgress() {
-    const UserData& user = UserData::Instance();
-    return static_cast<float>(std::max(user.GetNowStar(), 0)) / static_cast<float>(user.GetStartNum());
+    return LevelProgressOf(UserData::Instance().GetScore());
+}
+
+float OldResultWindow::LevelProgressOf(int stars) {
+    const Standing standing = StandingOf(std::clamp(stars, 0, kMaxStars));
+    const auto begins = [](int level) { return DataConfigLevelG::Row(level)[ConfigLevelGType::Score].Int(); };
+    const int first = begins(standing.level);
+    // No level follows the top one: its bar runs to the cap of the stars, where it is full.
+    const int next = standing.level < kMaxLevel ? begins(standing.level + 1) : kMaxStars;
+    // Below a level's first star, as at no stars at all, the bar is empty.
+    return std::clamp(static_cast<float>(stars - first) / static_cast<float>(next - first), 0.f, 1.f);
 }
 
 void OldResultWindow::OpenResult(bool win, int place) {

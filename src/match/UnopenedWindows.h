@@ -16,8 +16,11 @@ public:
 
     void OnClickOkBtn();
 
-    /// Progress within the level, 0 to 1: the star reached over the stars of a level.
+    /// Progress within the player's level, 0 to 1: how far the stars are from the total at which the level begins
+    /// towards the one at which the next begins.
     static float LevelProgress();
+    /// The same for a star total.
+    static float LevelProgressOf(int stars);
 
     Ref<Object> bgObj;
     Ref<Text> coin;

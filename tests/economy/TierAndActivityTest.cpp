@@ -93,6 +93,9 @@ TEST_F(Tiers, TheListShowsEveryLevelAsReachedClaimedOrAheadWithProgressOnTheNext
             }
             ++rows;
             EXPECT_EQ(row.levelText->GetText(), std::to_string(level % 10 == 0 ? 10 : level % 10)) << at;
+            // The star total at which the level begins.
+            EXPECT_EQ(row.scoreText->GetText(), std::to_string(level <= 61 ? 5 * level - 4 : 301 + 7 * (level - 61)))
+                << at;
             const bool reached = level <= player, claimed = claimedLevels.contains(level);
             EXPECT_EQ(row.rewardBtn->IsActiveSelf(), reached && !claimed) << at;
             EXPECT_EQ(row.rewardEndImg->IsActiveSelf(), reached && claimed) << at;

@@ -56,7 +56,8 @@ TEST_F(UnopenedWindows, TheLastPlaceTakesFortyFivePercentAndTheAdvertDoublesIt) 
     EXPECT_DOUBLE_EQ(window.addGold, 450);
     EXPECT_EQ(window.randkText->Require<Text>().GetText(), "第12名");
     EXPECT_EQ(GameData::Instance().failCount, 3);
-    EXPECT_FLOAT_EQ(window.levelProgress->FillAmount(), 3.f / 5);
+    // 23 stars are two past the 21 at which level 5 begins, of the five to the 26 at which level 6 does.
+    EXPECT_FLOAT_EQ(window.levelProgress->FillAmount(), 2.f / 5);
     kit::Run(2);
     const int change = StarsOfPlace(11);
     EXPECT_EQ(window.scoreTxt->GetText(), change > 0 ? fmt::format("+{}", change) : std::to_string(change));
@@ -87,6 +88,15 @@ TEST_F(UnopenedWindows, AWinHandsOverAllTheGoldAndOffersTheAdvert) {
     EXPECT_EQ(window.scoreTxt->GetText(), fmt::format("+{}", StarsOfPlace(0)));
     window.OnClickOkBtn();
     EXPECT_DOUBLE_EQ(DataManage::Instance().addGoldNum, 300);
+}
+
+TEST_F(UnopenedWindows, LevelProgressRunsFromWhereTheLevelBeginsToWhereTheNextDoes) {
+    const std::pair<int, float> cases[] = {
+        {0, 0},         {1, 0},         {5, 4.f / 5}, {6, 0},         {300, 4.f / 5}, {301, 0},
+        {307, 6.f / 7}, {433, 6.f / 7}, {434, 0},     {437, 3.f / 6}, {kMaxStars, 1}, {kMaxStars + 5, 1},
+    };
+    for (const auto& [stars, progress] : cases)
+        EXPECT_FLOAT_EQ(OldResultWindow::LevelProgressOf(stars), progress) << stars;
 }
 
 TEST_F(UnopenedWindows, MatchingCountsTheWaitThenDownToTheMatch) {

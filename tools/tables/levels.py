@@ -113,6 +113,12 @@ def reward(tier, step):
     return GEMS, 0, (20 + 10 * tier) * (2 if step == 1 else 1)
 
 
+def first_star(level):
+    """The star total at which a level begins: five stars a level up to level 60, seven from there on."""
+    below = level - 1
+    return 1 + (5 * below if below <= 60 else 300 + 7 * (below - 60))
+
+
 def tiers():
     for level in LEVELS:
         tier, step = (level - 1) // 10, (level - 1) % 10 + 1
@@ -120,7 +126,7 @@ def tiers():
         yield {
             "level": level,
             "RealLevel": step,
-            "Score": 5 * level if level <= 60 else 300 + 7 * (level - 60),
+            "Score": first_star(level),
             "Rank": TIER_NAMES[tier],
             "LevelIcon": tier + 1,
             "Type": code,

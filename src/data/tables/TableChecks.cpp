@@ -221,7 +221,8 @@ void CheckTier(const DataConfigLevelG::RowType& row) {
     // The map window names these tiers in its own texts.
     constexpr std::array kFixedNames{"白银", "黄金", "铂金"};
     const Standing standing = StandingOf(LastStarOf(row.Number()));
-    Exactly(row[Score], LastStarOf(row.Number()));
+    // The star total at which the level begins.
+    Exactly(row[Score], LastStarOf(row.Number() - 1) + 1);
     Exactly(row[RealLevel], standing.levelInTier);
     Exactly(row[LevelIcon], standing.tier);
     Picture(row[LevelIcon], "Level/main_icon_lv_");
