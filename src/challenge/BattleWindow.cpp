@@ -4,6 +4,7 @@
 #include "core/ApplicationManager.h"
 #include "core/NumberHelper.h"
 #include "core/persistence/RecordManager.h"
+#include "data/GameData.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "engine/gui/Gui.h"
@@ -105,6 +106,8 @@ void ChallengeObj::InitChallengeObj(const BattleTeam& team) {
 }
 
 void ChallengeObj::OnClickBattle() {
+    // The window may have stayed open while the game was away and the time is asked again.
+    if (!GameData::Instance().initGameTime) return;
     if (!SpendFight(battleTeam)) return UIManager::OpenTip("没有挑战次数了");
     GameEntry::ChangeScene(ApplicationManager::BattleScene);
 }
@@ -151,10 +154,11 @@ void BattleWindow::OnOpen() {
 }
 
 void BattleWindow::OnClickRandomTeam() {
-    ADManager::Get().ShowRewardVideoAD(ADType::RandomTeam);
+    if (GameData::Instance().initGameTime) ADManager::Get().ShowRewardVideoAD(ADType::RandomTeam);
 }
 
 void BattleWindow::OnClickAddBattleNum() {
+    if (!GameData::Instance().initGameTime) return;
     if (RecordManager::GetIntRecord(kBattleInfo, ChallengeDayKey("AddBattleNum_"), 0) <= 0)
         ADManager::Get().ShowRewardVideoAD(ADType::AddBattleNum);
     else

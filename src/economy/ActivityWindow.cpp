@@ -209,6 +209,8 @@ int ActivityObj::GetHeroID(int activity) const {
 }
 
 void ActivityObj::OnClickPlayActivity() {
+    // The window may have stayed open while the game was away and the time is asked again.
+    if (!GameData::Instance().initGameTime) return;
     const std::string today = Today();
     const std::string key = Key("BattleNum_", index);
     const int used = RecordManager::GetIntRecord(today, key, 0);

@@ -98,10 +98,16 @@ void AddLifeWindow::Describe(Description<AddLifeWindow>& d) {
 }
 
 void AddLifeWindow::OnOpen() {
-    const int left = kAdvertsADay - AdvertsToday();
-    numText->Owner().SetActive(left > 0);
+    // The day's count waits for the time service: before it answers, the day is the one last seen.
+    countShown = GameData::Instance().initGameTime;
+    const int left = countShown ? kAdvertsADay - AdvertsToday() : kAdvertsADay;
+    numText->Owner().SetActive(countShown && left > 0);
     lockBtn->SetActive(left <= 0);
     if (left > 0) numText->SetText(fmt::format("剩余次数：{}/{}", left, kAdvertsADay));
+}
+
+void AddLifeWindow::OnFrame() {
+    if (countShown != GameData::Instance().initGameTime) OnOpen();
 }
 
 void AddLifeWindow::UseGoldAddLife() {
@@ -117,7 +123,7 @@ void AddLifeWindow::UseGoldAddLife() {
 }
 
 void AddLifeWindow::UseVideoAddLife() {
-    ADManager::Get().ShowRewardVideoAD(ADType::ADLife);
+    if (GameData::Instance().initGameTime) ADManager::Get().ShowRewardVideoAD(ADType::ADLife);
 }
 
 void AddLifeWindow::ClosePanel() {

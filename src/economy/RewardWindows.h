@@ -38,12 +38,16 @@ public:
     static constexpr int kBought = 50;
 
     void OnOpen() override;
+    /// Shows the day's count once the time service has answered, and hides it again while the time is asked anew.
+    void OnFrame() override;
     void UseGoldAddLife();
     void UseVideoAddLife();
     void ClosePanel();
 
     Ref<Object> lockBtn;
     Ref<Text> numText;
+    /// Whether the count on show is the day's.
+    bool countShown = false;
 };
 
 class OfflineRewardWindow : public UIWindowBase {

@@ -236,15 +236,14 @@ void Main::PlayMatchGame() {
 
 void Main::OnClickBattle() {
     const int unlock = DataGameData::Get(GameDataType::PKLevel).Int();
-    if (UserData::Instance().GetLevel() >= unlock) {
-        OpenWindowByName("BattleWindow");
-        return;
-    }
-    UIManager::OpenTip(TierName(unlock) + "解锁");
+    if (UserData::Instance().GetLevel() < unlock) return UIManager::OpenTip(TierName(unlock) + "解锁");
+    // The day's opponents and attempts wait for the time service: before it answers, the day is the one last seen.
+    if (GameData::Instance().initGameTime) OpenWindowByName("BattleWindow");
 }
 
 void Main::OnClickActivity() {
-    OpenWindowByName("ActivityWindow");
+    // Opening moves the day's rotation and rolls its prizes, which must not land on the day last seen.
+    if (GameData::Instance().initGameTime) OpenWindowByName("ActivityWindow");
 }
 void Main::OcClickdaytask() {
     OpenWindowByName("DaytastWindow");

@@ -9,6 +9,7 @@
 #include "data/profile/Standing.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
+#include "economy/ActivityWindow.h"
 #include "economy/RewardManager.h"
 #include "economy/RewardWindows.h"
 #include "economy/TimedGifts.h"
@@ -138,6 +139,50 @@ TEST_F(LobbyFlow, AMatchStartedWhileTheClockIsUntrustedKeepsTheStaminaPeriodsDue
     GameData::Instance().initGameTime = true;
     kit::Run(0.2f);
     EXPECT_EQ(Stamina(), 47);
+}
+
+TEST_F(LobbyFlow, TheDaysActivitiesChallengersAndStaminaAdvertsWaitForTheTimeService) {
+    EnterLobby();
+    UserData::Instance().SetScore(440);
+    const auto advertsToday = [] {
+        return RecordManager::GetIntRecord("Life", "AddLifeNum_" + UserData::Instance().GetDay(), 0);
+    };
+    // Until the time service has answered, neither window opens, and the stamina window neither shows nor spends the
+    // day's adverts.
+    GameData::Instance().initGameTime = false;
+    Main::Instance()->OnClickActivity();
+    Main::Instance()->OnClickBattle();
+    kit::Run(0.5f);
+    EXPECT_EQ(UIManager::GetUI("ActivityWindow"), nullptr);
+    EXPECT_EQ(UIManager::GetUI("BattleWindow"), nullptr);
+    EXPECT_EQ(RecordManager::GetIntRecord("Activity", "NowActivity", -1), -1);
+    auto& stamina = Open<AddLifeWindow>("AddLifeWindow");
+    EXPECT_FALSE(stamina.numText->Owner().IsActiveSelf());
+    stamina.UseVideoAddLife();
+    kit::Run(0.5f);
+    EXPECT_EQ(advertsToday(), 0);
+
+    GameData::Instance().initGameTime = true;
+    kit::Run(0.1f);
+    EXPECT_TRUE(stamina.numText->Owner().IsActiveSelf());
+    EXPECT_EQ(stamina.numText->GetText(), "剩余次数：10/10");
+    stamina.UseVideoAddLife();
+    kit::Run(0.5f);
+    EXPECT_EQ(advertsToday(), 1);
+    Main::Instance()->OnClickActivity();
+    kit::Run(0.5f);
+    ASSERT_NE(UIManager::GetUI("ActivityWindow"), nullptr);
+    EXPECT_EQ(RecordManager::GetIntRecord("Activity", "NowActivity", -1), 0);
+    // A window left open while the time is asked anew spends no try.
+    GameData::Instance().initGameTime = false;
+    UIManager::GetUI<ActivityWindow>()
+        ->activityObjParent->Children()
+        .front()
+        ->Require<ActivityObj>()
+        .OnClickPlayActivity();
+    kit::Run(0.5f);
+    EXPECT_EQ(Scenes::ActiveName(), ApplicationManager::LevelScene);
+    EXPECT_EQ(RecordManager::GetIntRecord("Activity" + UserData::Instance().GetDay(), "BattleNum_0", 0), 0);
 }
 
 TEST_F(LobbyFlow, TooLittleStaminaOrNoNetworkStartsNoMatch) {
