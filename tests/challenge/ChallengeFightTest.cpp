@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/base/Random.h"
 #include "kit/Kit.h"
 #include "match/FlageImage.h"
 #include "ui/UIManager.h"
@@ -98,8 +99,19 @@ TEST_F(ChallengeFight, AHitLandsOnceOrTwiceAndItsNumberShowsWhatItTook) {
     BattleScene& scene = Start({LB}, {10});
     BattleObj& target = *scene.battleTeamHero[0];
     target.heroLife = 1e6f;
+    // A hit draws a whole number below 1000 first and lands double below 300. Each hit starts from a seed of its own,
+    // so that the draw it will make is known, and a changed chance shows in the hits whose draw lies between.
     constexpr int kHits = 300;
-    for (int i = 0; i < kHits; ++i) target.BeAttack(10);
+    int expectedDoubles = 0;
+    for (int i = 0; i < kHits; ++i) {
+        Random::Seed(static_cast<std::uint64_t>(i));
+        const bool isDouble = Random::Range(0, 1000) < 300;
+        expectedDoubles += isDouble ? 1 : 0;
+        Random::Seed(static_cast<std::uint64_t>(i));
+        const float before = target.heroLife;
+        target.BeAttack(10);
+        EXPECT_FLOAT_EQ(before - target.heroLife, isDouble ? 20.f : 10.f) << "hit " << i;
+    }
     // No time has passed, so every number is still up, under the hero's row.
     int normal = 0, doubled = 0;
     for (Object* child : target.Owner().Parent()->Children()) {
@@ -110,10 +122,7 @@ TEST_F(ChallengeFight, AHitLandsOnceOrTwiceAndItsNumberShowsWhatItTook) {
         ++(isDouble ? doubled : normal);
     }
     EXPECT_EQ(normal + doubled, kHits);
-    EXPECT_FLOAT_EQ(1e6f - target.heroLife, 10.f * (normal + 2 * doubled));
-    // Three in ten land double: 90 expected, and 60 or 120 lie about four spreads away.
-    EXPECT_GT(doubled, 60);
-    EXPECT_LT(doubled, 120);
+    EXPECT_EQ(doubled, expectedDoubles);
 }
 
 TEST_F(ChallengeFight, StrikesKeepTheirRateAndTheCharmHitsOnArrival) {

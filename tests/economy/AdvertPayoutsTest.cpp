@@ -1,4 +1,5 @@
-// Every purpose of a rewarded advert, watched in the lobby: each one must pay something that the player can see.
+// Every purpose of a rewarded advert, watched in the lobby, pays exactly what its rule says: the amount under its own
+// way, and the balance after the claim.
 
 #include "app/GameFixture.h"
 #include "core/CountDown.h"
@@ -8,6 +9,7 @@
 #include "data/GameData.h"
 #include "data/tables/Tables.h"
 #include "economy/TierRewards.h"
+#include "kit/Money.h"
 #include "lobby/LevelSceneBtn.h"
 #include "match/GameEndWindow.h"
 #include "services/ADManager.h"
@@ -18,21 +20,63 @@ namespace game {
 namespace {
 
 using enum ADType;
+using kit::Money;
 
-struct AllAdverts : GameFixture {
-    static double Diamonds() { return UserData::Instance().GetDiamond(); }
-    static double Gold() { return UserData::Instance().GetCoin(); }
-    static double IsOpen(const std::string& window) { return UIManager::GetUI(window) != nullptr ? 1 : 0; }
-    static double Day(const std::string& record, const std::string& stem) {
-        return RecordManager::GetIntRecord(record, stem + UserData::Instance().GetDay(), 0);
+/// What a payout may change, taken before and after it.
+struct Balances {
+    double gold = 0;
+    int diamonds = 0;
+    int stamina = 0;
+    int shards = 0;
+
+    static Balances Now() {
+        const UserData& user = UserData::Instance();
+        Balances now{user.GetCoin(), user.GetDiamond(), user.GetCurLife(), 0};
+        for (const CharacterProfession hero : kHeroKinds) now.shards += user.GetHeroDebris(hero);
+        return now;
     }
 };
 
-TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
+struct AllAdverts : GameFixture {
+    static int Day(const std::string& record, const std::string& stem) {
+        return RecordManager::GetIntRecord(record, stem + UserData::Instance().GetDay(), 0);
+    }
+    static bool IsOpen(const std::string& window) { return UIManager::GetUI(window) != nullptr; }
+
+    /// The offline income of a minute for a profile whose units all stand at level 1 with 典韦 chosen: the level-up
+    /// prices, each its table's base at level 1, of the five soldier kinds and the hero, over 60.
+    static double MinuteGold() {
+        double sum = DataHeroConfig::Row(static_cast<int>(CharacterProfession::DW))[HeroConfigType::Gold].Float();
+        for (const CharacterProfession kind : kSoldierKinds) {
+            EXPECT_EQ(UserData::Instance().GetSoldierLevel(kind), 1);
+            sum += DataSoldiersConfig::Row(static_cast<int>(kind))[SoldiersConfigType::Gold].Float();
+        }
+        return sum / 60;
+    }
+
+    /// The chest openings counted for the daily task before the advert.
+    int kaixiangzi = 0;
+};
+
+/// A gold payout of `amount` by `way`: announced under that way, and in the balance once the fly-in is over.
+void ExpectGold(const kit::MoneyLog& money, const Balances& before, OutputWay way, double amount) {
+    EXPECT_EQ(money.Paid(way, Money::Gold), static_cast<long long>(amount)) << EnumName(way);
+    EXPECT_NEAR(Balances::Now().gold - before.gold, amount, 1e-6) << EnumName(way);
+}
+
+void ExpectDiamonds(const kit::MoneyLog& money, const Balances& before, OutputWay way, int amount) {
+    EXPECT_EQ(money.Paid(way, Money::Diamonds), amount) << EnumName(way);
+    EXPECT_EQ(Balances::Now().diamonds - before.diamonds, amount) << EnumName(way);
+}
+
+TEST_F(AllAdverts, EveryAdvertPaysItsOwnAmount) {
     EnterLobby();
     GameData& data = GameData::Instance();
     ASSERT_TRUE(data.initGameTime);
     UserData& user = UserData::Instance();
+    const double minute = MinuteGold();
+    // Past the lobby's guide, whose chests always throw the same cards.
+    RecordManager::SaveRecord("Guid", "isGuidByLevelScen", true);
     const auto closeAll = [] {
         UIManager::CloseAllUI();
         kit::Run(0.5f);
@@ -41,42 +85,90 @@ TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
     struct Case {
         ADType type;
         std::function<void()> prepare;
-        std::function<double()> probe;
+        std::function<void(const kit::MoneyLog&, const Balances&)> check;
+        /// Seconds the payout takes to show; the chest openings take longest.
+        float wait = 2.5f;
     };
-    const auto gate = [&](ADType type) { return Case{type, closeAll, [] { return IsOpen("UpSoldierStageWindow"); }}; };
-    // A triple claim pays only a finished task that has not been claimed yet.
+    // A chest's three cards: two equipment and gold of 15 or 30 minutes of income for the wooden and gold chests, one
+    // equipment, 45 minutes of gold and 2 shards for the mystery chest. Each opening counts once for the daily task.
+    const auto chest = [&](ADType type, OutputWay way, double minutes, int items) {
+        return Case{type, closeAll,
+                    [=, this](const kit::MoneyLog& money, const Balances& before) {
+                        EXPECT_TRUE(IsOpen("TreasureChestWindow"));
+                        ExpectGold(money, before, way, minutes * minute);
+                        EXPECT_EQ(money.Given(way), items) << EnumName(type);
+                        EXPECT_EQ(RecordManager::GetIntRecord("daytast", "kaixiangzi", 0), kaixiangzi + 1);
+                    },
+                    6};
+    };
+    const auto gate = [&](ADType type) {
+        return Case{type, closeAll, [type](const kit::MoneyLog& money, const Balances&) {
+                        EXPECT_TRUE(IsOpen("UpSoldierStageWindow")) << EnumName(type);
+                        EXPECT_TRUE(money.PayingWays().empty()) << EnumName(type);
+                    }};
+    };
+    // The advert claim of daily task n pays 30 diamonds and 60 activity points, three times the plain claim.
     const auto task = [&](ADType type) {
-        const std::string key = "tast" + std::to_string(static_cast<int>(type) - static_cast<int>(Addeat));
-        return Case{type, [key] { RecordManager::SaveRecord("daytast", key, 1); },
-                    [key] { return static_cast<double>(RecordManager::GetIntRecord("daytast", key, 0)); }};
-    };
-    const auto chestReplay = [&](ADType type, ChestTyep chest) {
+        const int n = static_cast<int>(type) - static_cast<int>(Addeat);
+        const std::string key = "tast" + std::to_string(n);
         return Case{type,
-                    [chest, closeAll] {
+                    [key] {
+                        RecordManager::SaveRecord("daytast", key, 1);
+                        RecordManager::SaveRecord("daytast", "nengliang", 40);
+                    },
+                    [key](const kit::MoneyLog& money, const Balances& before) {
+                        ExpectDiamonds(money, before, OutputWay::DayTask, 30);
+                        EXPECT_EQ(RecordManager::GetIntRecord("daytast", key, 0), 2);
+                        EXPECT_EQ(RecordManager::GetIntRecord("daytast", "nengliang", 0), 100);
+                    }};
+    };
+    const auto replay = [&](ADType type, ChestTyep kind, OutputWay way, double minutes) {
+        return Case{type,
+                    [kind, closeAll] {
                         closeAll();
-                        UIManager::OpenTreasureChest(chest);
+                        UIManager::OpenTreasureChest(kind);
                         kit::Run(5);
                     },
-                    [] { return static_cast<double>(RecordManager::GetIntRecord("daytast", "kaixiangzi", 0)); }};
+                    [=, this](const kit::MoneyLog& money, const Balances& before) {
+                        ExpectGold(money, before, way, minutes * minute);
+                        EXPECT_EQ(RecordManager::GetIntRecord("daytast", "kaixiangzi", 0), kaixiangzi + 1);
+                    },
+                    6};
     };
+    int stageLevel = 2;
+    while (DataConfigLevelG::Row(stageLevel)[ConfigLevelGType::Type].Int() != 1) ++stageLevel;
+    const int stageDiamonds = DataConfigLevelG::Row(stageLevel)[ConfigLevelGType::Num].Int();
     std::vector<Case> cases{
-        {ADChest1, closeAll, [] { return IsOpen("TreasureChestWindow"); }},
-        {ADChest2, closeAll, [] { return IsOpen("TreasureChestWindow"); }},
-        {ADChest3, closeAll, [] { return IsOpen("TreasureChestWindow"); }},
+        chest(ADChest1, OutputWay::ADChest1, 15, 2),
+        chest(ADChest2, OutputWay::ADChest2, 30, 2),
+        chest(ADChest3, OutputWay::ADChest3, 45, 3),
+        // Two hours come off the mystery chest's countdown.
         {ADChest3AddSpeed,
          [] { CountDownTimerManager::Instance().AddCountDownTimer(LevelSceneBtn::Instance()->chestName, 4 * 3600); },
-         [] {
-             return static_cast<double>(CountDownTimerManager::Instance()
-                                            .GetCountDownTimer(LevelSceneBtn::Instance()->chestName)
-                                            ->GetCurrentTime());
+         [](const kit::MoneyLog&, const Balances&) {
+             const int left = CountDownTimerManager::Instance()
+                                  .GetCountDownTimer(LevelSceneBtn::Instance()->chestName)
+                                  ->GetCurrentTime();
+             EXPECT_LE(left, 2 * 3600);
+             EXPECT_GE(left, 2 * 3600 - 5);
          }},
-        {ADDiamond, closeAll, Diamonds},
-        {ADBuyGold, [] {}, Gold},
+        // The shop's diamond advert draws 50 to 99; the payouts tests look at the draw over many seeds.
+        {ADDiamond, closeAll,
+         [](const kit::MoneyLog& money, const Balances& before) {
+             const long long paid = money.Paid(OutputWay::ShopAdGem, Money::Diamonds);
+             EXPECT_GE(paid, 50);
+             EXPECT_LE(paid, 99);
+             EXPECT_EQ(Balances::Now().diamonds - before.diamonds, paid);
+         }},
+        // The gold pack: four hours of offline income.
+        {ADBuyGold, [] {},
+         [&](const kit::MoneyLog& money, const Balances& before) {
+             ExpectGold(money, before, OutputWay::ShopAdCoin, 4 * 60 * minute);
+         }},
         {ADDebris, closeAll,
-         [] {
-             double shards = 0;
-             for (const CharacterProfession hero : kHeroKinds) shards += UserData::Instance().GetHeroDebris(hero);
-             return shards;
+         [](const kit::MoneyLog& money, const Balances& before) {
+             EXPECT_EQ(money.Given(OutputWay::ShopAdDebris), 2);
+             EXPECT_EQ(Balances::Now().shards - before.shards, 2);
          }},
         gate(ADUnlockSoldier1),
         gate(ADUnlockSoldier2),
@@ -84,6 +176,7 @@ TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
         gate(ADUnlockSoldier4),
         gate(ADUnlockSoldier5),
         gate(ADUnlockHero),
+        // The result window's advert hands twice the match gold to the lobby, which pays it on arrival.
         {ADWin,
          [closeAll] {
              closeAll();
@@ -92,36 +185,65 @@ TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
              kit::Run(2);
              window.addGold = 100;
          },
-         // The doubled gold is handed to the lobby, which may already have paid it.
-         [] { return DataManage::Instance().addGoldNum + Gold(); }},
-        {ADLife, [&] { user.SetCurLife(50); }, [] { return static_cast<double>(UserData::Instance().GetCurLife()); }},
-        {ADOffline, [&] { data.OfflineTime = 3600; }, Gold},
-        chestReplay(ADChest1Replay, ChestTyep::Chest1),
-        chestReplay(ADChest2Replay, ChestTyep::Chest2),
+         [](const kit::MoneyLog& money, const Balances& before) {
+             ExpectGold(money, before, OutputWay::BattleFinish, 200);
+         },
+         4},
+        // 5 stamina, and one more of the day's ten stamina adverts counted.
+        {ADLife, [&] { user.SetCurLife(50); },
+         [&, adverts = Day("Life", "AddLifeNum_")](const kit::MoneyLog&, const Balances&) {
+             EXPECT_EQ(user.GetCurLife(), 55);
+             EXPECT_EQ(Day("Life", "AddLifeNum_"), adverts + 1);
+         }},
+        // An hour away pays 60 minutes of income, doubled by the advert.
+        {ADOffline, [&] { data.OfflineTime = 3600; },
+         [&](const kit::MoneyLog& money, const Balances& before) {
+             ExpectGold(money, before, OutputWay::Offline, 2 * 60 * minute);
+             EXPECT_EQ(data.OfflineTime, 0);
+         }},
+        replay(ADChest1Replay, ChestTyep::Chest1, OutputWay::ADChest1, 15),
+        replay(ADChest2Replay, ChestTyep::Chest2, OutputWay::ADChest2, 30),
+        // A tier reward of diamonds, doubled.
         {UnLockStage,
          [&, closeAll] {
              closeAll();
              user.SetScore(40);
-             int level = 2;
-             while (DataConfigLevelG::Row(level)[ConfigLevelGType::Type].Int() != 1) ++level;
-             UIManager::OpenUIWindow<UpStageWindow>()->InitStageWindow(level);
+             UIManager::OpenUIWindow<UpStageWindow>()->InitStageWindow(stageLevel);
              kit::Run(0.5f);
          },
-         Diamonds},
+         [&](const kit::MoneyLog& money, const Balances& before) {
+             ExpectDiamonds(money, before, OutputWay::UpStageReward, 2 * stageDiamonds);
+         }},
+        // The day's sign-in, doubled, and one more day signed.
         {ADSigninDay,
          [&] {
              data.m_Signintype = 1;
              data.m_SigninNum = 30;
          },
-         [] { return static_cast<double>(RecordManager::GetIntRecord("SigninDdy", "Day", 0)); }},
-        {RandomTeam, [] {},
-         [] {
-             return RecordManager::GetBoolRecord("BattleInfo", "GetResetHero_" + UserData::Instance().GetDay(), false)
-                        ? 1.0
-                        : 0.0;
+         [&, days = RecordManager::GetIntRecord("SigninDdy", "Day", 0)](const kit::MoneyLog& money,
+                                                                        const Balances& before) {
+             ExpectDiamonds(money, before, OutputWay::SignIn, 60);
+             EXPECT_EQ(RecordManager::GetIntRecord("SigninDdy", "Day", 0), days + 1);
+             EXPECT_TRUE(user.GetTodySignin());
          }},
-        {AddBattleNum, [] {}, [] { return Day("BattleInfo", "AddBattleNum_"); }},
-        {Addeat, [&] { user.SetCurLife(10); }, [] { return Diamonds() + UserData::Instance().GetCurLife(); }},
+        {RandomTeam, [] {},
+         [](const kit::MoneyLog& money, const Balances&) {
+             EXPECT_TRUE(
+                 RecordManager::GetBoolRecord("BattleInfo", "GetResetHero_" + UserData::Instance().GetDay(), false));
+             EXPECT_TRUE(money.PayingWays().empty());
+         }},
+        // The day's challenge attempts start again, and one more refill is counted.
+        {AddBattleNum, [] { RecordManager::SaveRecord("BattleInfo", "BattleNum_" + UserData::Instance().GetDay(), 3); },
+         [](const kit::MoneyLog&, const Balances&) {
+             EXPECT_EQ(Day("BattleInfo", "BattleNum_"), 0);
+             EXPECT_EQ(Day("BattleInfo", "AddBattleNum_"), 1);
+         }},
+        // The meal, doubled: 50 diamonds and 100 stamina, which stops at the cap of 100.
+        {Addeat, [&] { user.SetCurLife(10); },
+         [&](const kit::MoneyLog& money, const Balances& before) {
+             ExpectDiamonds(money, before, OutputWay::AdEat, 50);
+             EXPECT_EQ(user.GetCurLife(), 100);
+         }},
         task(TaskDouble1),
         task(TaskDouble2),
         task(TaskDouble3),
@@ -132,11 +254,14 @@ TEST_F(AllAdverts, EveryAdvertPaysThroughTheDispatch) {
     // The failure window's advert needs a match behind it; the unopened-windows tests pay it through this dispatch.
     std::set<ADType> paid{ADFail};
     for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
         c.prepare();
-        const double before = c.probe();
-        ASSERT_TRUE(ADManager::Get().ShowRewardVideoAD(c.type)) << EnumName(c.type);
-        kit::Run(2.5f);
-        EXPECT_NE(c.probe(), before) << EnumName(c.type);
+        kaixiangzi = RecordManager::GetIntRecord("daytast", "kaixiangzi", 0);
+        const Balances before = Balances::Now();
+        const kit::MoneyLog money;
+        ASSERT_TRUE(ADManager::Get().ShowRewardVideoAD(c.type));
+        kit::Run(c.wait);
+        c.check(money, before);
         EXPECT_EQ(ADManager::Get().adType, None);
         paid.insert(c.type);
     }

@@ -11,8 +11,10 @@
 #include "economy/RewardWindows.h"
 #include "economy/TreasureChestWindow.h"
 #include "engine/base/Console.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "kit/Money.h"
 #include "services/ADManager.h"
 #include "services/AliyunLog.h"
 #include "ui/UIManager.h"
@@ -54,6 +56,23 @@ TEST_F(Payouts, OnlyTheAdvertEndsThePendingShopItem) {
     PayAdvert(ADType::ADChest3);
     EXPECT_EQ(UsesToday("EarnDiamond_Chest3"), 1);
     kit::Run(0.2f);
+}
+
+TEST_F(Payouts, TheDiamondAdvertDrawsFiftyToNinetyNine) {
+    int lowest = 100, highest = 0;
+    for (std::uint64_t seed = 0; seed < 400; ++seed) {
+        Random::Seed(seed);
+        const int before = UserData::Instance().GetDiamond();
+        const kit::MoneyLog money;
+        RewardManager::Get().ADDiamond();
+        const int paid = UserData::Instance().GetDiamond() - before;
+        ASSERT_EQ(money.Paid(OutputWay::ShopAdGem, kit::Money::Diamonds), paid) << "seed " << seed;
+        lowest = std::min(lowest, paid);
+        highest = std::max(highest, paid);
+    }
+    // 400 draws of 50 values reach both ends.
+    EXPECT_EQ(lowest, 50);
+    EXPECT_EQ(highest, 99);
 }
 
 TEST_F(Payouts, SigninPaysOnceADayAndTheAdvertTwice) {

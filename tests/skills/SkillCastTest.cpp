@@ -87,13 +87,14 @@ const Case kTeamSkills[] = {
              }),
     {"Heal",
      [](Cast& f) {
-         for (Character* unit : f.Soldiers(f.own)) unit->life = unit->maxLife / 2;
+         for (Character* unit : f.Soldiers(f.own)) unit->life = unit->maxLife * 0.3f;
          SkillManager::Instance->UseSkill(SkillType::Skill_ZL, f.own);
      },
      5.1f, 5.3f,
      [](Cast& f) {
-         // Five heals of a tenth, one each 0.9 s from 0.9 s on.
-         for (const Character* unit : f.Soldiers(f.own)) EXPECT_NEAR(unit->life / unit->maxLife, 1.0f, 0.01f);
+         // Five heals of a tenth of the maximum, one each 0.9 s from 0.9 s on: from three tenths to eight, short of
+         // the cap, so that a larger or smaller share shows.
+         for (const Character* unit : f.Soldiers(f.own)) EXPECT_NEAR(unit->life / unit->maxLife, 0.8f, 0.001f);
          EXPECT_FLOAT_EQ(f.Life(f.enemy), f.enemyLife) << "enemies are not healed";
      }},
     TeamCase("Thunderbolt", SkillType::Skill_TL, 0.1f, 0.2f,
