@@ -1,5 +1,7 @@
 #include "battle/BattleFixture.h"
 #include "data/EditTable.h"
+#include "data/profile/UserData.h"
+#include "data/tables/Tables.h"
 
 namespace game {
 namespace {
@@ -87,6 +89,51 @@ TEST_F(Combat, HealingStopsAtTheMaximumAndPassesTheFallenBy) {
     unit.Hit(unit.maxLife, nullptr, nullptr);
     unit.AddLife(10, true);
     EXPECT_LE(unit.life, 0);
+}
+
+// Every team's purse starts at the prices of the player's units (the five soldier kinds and the unlocked heroes, each
+// at its level) times the table's end gold, and a kill adds a hundredth of those prices.
+TEST_F(Combat, APurseStartsAtThePlayersPricesAndAKillAddsAHundredthOfThem) {
+    UserData& user = UserData::Instance();
+    user.SetSoldierLevel(Archer, 10);
+    user.SetHeroUnlock(CharacterProfession::LB, 1);
+    const auto base = [](int row) {
+        return row < 5 ? DataSoldiersConfig::Row(row)[SoldiersConfigType::Gold].Float()
+                       : DataHeroConfig::Row(row)[HeroConfigType::Gold].Float();
+    };
+    // At level 10 a price is (10 x 0.1 + 0.9) x 10 = 19 times its base; 典韦 and 吕布 stand at level 1.
+    const double prices = base(0) + 19 * base(1) + base(2) + base(3) + base(4) + base(5) + base(6);
+    TeamManager& killer = MakeTeam(2, Vec3(0));
+    TeamManager& victims = MakeTeam(3, Vec3(5, 0, 0));
+    EXPECT_NEAR(killer.gold, prices * DataGameData::Get(GameDataType::GameEndGold).Float(), 1e-3);
+    Character& striker = AddSoldier(killer);
+    Character& victim = AddSoldier(victims);
+    const double before = killer.gold;
+    victim.Hit(victim.life + 1, &striker, &killer);
+    EXPECT_NEAR(killer.gold - before, prices / 100, 1e-6);
+}
+
+// A hero regains a fiftieth of its maximum life once a second (the first frame past it); a soldier regains nothing.
+TEST_F(Combat, AHeroRegainsAFiftiethOfItsLifeEachSecondAndASoldierNothing) {
+    TeamManager& team = MakeTeam(2, Vec3(0));
+    Character& hero = *team.heroCharacter;
+    Character& soldier = AddSoldier(team);
+    hero.life = hero.maxLife / 2;
+    soldier.life = soldier.maxLife / 2;
+    std::vector<float> ticks;
+    for (float time = 0; time < 5; time += kFrame) {
+        const float before = hero.life;
+        Play(kFrame);
+        if (hero.life == before) continue;
+        EXPECT_NEAR(hero.life - before, 0.02f * hero.maxLife, 1e-3f) << "at " << time << " s";
+        ticks.push_back(Time::Now());
+    }
+    ASSERT_GE(ticks.size(), 3u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        EXPECT_GT(ticks[i] - ticks[i - 1], 1);
+        EXPECT_LT(ticks[i] - ticks[i - 1], 1 + 1.5f * kFrame);
+    }
+    EXPECT_EQ(soldier.life, soldier.maxLife / 2);
 }
 
 TEST_F(Combat, MembersCloseInOnTheNearestSoldierOfTheTargetAndStrike) {

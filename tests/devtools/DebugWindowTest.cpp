@@ -114,6 +114,52 @@ TEST_F(DebugPanel, AmountsMoveCurrenciesShardsAndStarsWithinTheirRules) {
     EXPECT_TRUE(kit::RunUntil([] { return Scenes::ActiveName() == ApplicationManager::LoadingScene; }, 2));
 }
 
+TEST_F(DebugPanel, EachAmountButtonMovesItsTargetByExactlyTheAmount) {
+    DebugWindow& panel = OpenPanel();
+    UserData& user = UserData::Instance();
+    user.AddCoin(1e6, OutputWay::Default);
+    user.AddDiamond(100000, OutputWay::Default);
+    using enum DebugWindow::KeyType;
+    const std::function<double()> gold = [&] { return user.GetCoin(); };
+    const std::function<double()> diamonds = [&] { return user.GetDiamond(); };
+    const auto shards = [&](CharacterProfession hero) {
+        return std::function<double()>([&user, hero] { return user.GetHeroDebris(hero); });
+    };
+    const std::function<void()> add = [&] { panel.OnClickAddBtn(); };
+    const std::function<void()> take = [&] { panel.OnClickDecreaseBtn(); };
+    const std::function<void()> goldButton = [&] { panel.OnClickAddCoins(); };
+    const std::function<void()> diamondButton = [&] { panel.OnClickAddGems(); };
+    const struct {
+        const char* name;
+        DebugWindow::KeyType target;
+        int amount;
+        const std::function<void()>& press;
+        std::function<double()> probe;
+        double change;
+    } cases[] = {
+        {"add gold", AddCoins, 1234, add, gold, 1234},
+        {"take gold", AddCoins, 1234, take, gold, -1234},
+        {"add diamonds", AddGems, 1234, add, diamonds, 1234},
+        {"take diamonds", AddGems, 1234, take, diamonds, -1234},
+        {"gold button", AddGems, 1234, goldButton, gold, 1234},
+        {"gold button, below one", AddGems, -1234, goldButton, gold, -1234},
+        {"diamond button", AddCoins, 1234, diamondButton, diamonds, 1234},
+        {"diamond button, below one", AddCoins, -1234, diamondButton, diamonds, -1234},
+        {"典韦 shards", AddDWFragment, 12, add, shards(CharacterProfession::DW), 12},
+        {"吕布 shards", AddLBFragment, 12, add, shards(CharacterProfession::LB), 12},
+        {"貂蝉 shards", AddDCFragment, 12, add, shards(CharacterProfession::DC), 12},
+        {"赵云 shards", AddZYFragment, 12, take, shards(CharacterProfession::ZhaoYun), -12},
+        {"周瑜 shards", AddZGFragment, 12, add, shards(CharacterProfession::ZhouYu), 12},
+    };
+    for (const auto& c : cases) {
+        panel.currentType = c.target;
+        panel.addnum = c.amount;
+        const double before = c.probe();
+        c.press();
+        EXPECT_DOUBLE_EQ(c.probe() - before, c.change) << c.name;
+    }
+}
+
 TEST_F(DebugPanel, MatchParametersActOnlyOutsideReleaseAndNeverExceedTheSpawnPoints) {
     DebugSwitches::teamNum = 12;
     DebugSwitches::speed = 2;

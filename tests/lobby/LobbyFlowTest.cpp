@@ -606,6 +606,45 @@ TEST_F(LobbyFlow, TheDeveloperPageIsNotAskedWithoutALockWord) {
     EXPECT_FALSE(Main::Instance()->addBuff->IsActiveSelf());
 }
 
+// The review prompt is asked for once, by the first lobby at level 5 (stars 21 to 25), and remembered in its record.
+TEST_F(LobbyFlow, TheReviewPromptIsMarkedAtLevelFiveOnly) {
+    UserData::Instance().SetScore(20);
+    EnterLobby();
+    EXPECT_FALSE(RecordManager::GetBoolRecord("Commnet", "isShow", false)) << "level 4";
+    UserData::Instance().SetScore(21);
+    GameEntry::ChangeScene("LevelScene");
+    ASSERT_TRUE(kit::RunUntil([] { return LevelScene::Instance() != nullptr; }, 10));
+    kit::Run(0.5f);
+    EXPECT_TRUE(RecordManager::GetBoolRecord("Commnet", "isShow", false)) << "level 5";
+}
+
+// The offline gold is offered by a lobby that starts after more than ten minutes away, and on a return to the lobby
+// after more than five.
+TEST_F(LobbyFlow, TheOfflineWindowWaitsForItsAbsence) {
+    EnterLobby();
+    const auto offered = [] { return UIManager::GetUI("OfflineRewardWindow") != nullptr; };
+    for (const auto& [away, shown] : {std::pair{595.0, false}, {605.0, true}}) {
+        UIManager::CloseAllUI();
+        GameData::Instance().OfflineTime = away;
+        GameEntry::ChangeScene("LevelScene");
+        ASSERT_TRUE(kit::RunUntil([] { return LevelScene::Instance() != nullptr; }, 10));
+        kit::Run(1);
+        EXPECT_EQ(offered(), shown) << "a lobby start after " << away << " s";
+    }
+    auto* window = dynamic_cast<OfflineRewardWindow*>(UIManager::GetUI("OfflineRewardWindow"));
+    ASSERT_NE(window, nullptr);
+    window->OnClickGetOfflineReward();
+    for (const auto& [away, shown] : {std::pair{295, false}, {305, true}}) {
+        UIManager::CloseAllUI();
+        kit::Run(0.5f);
+        Presence::Leave();
+        Clock::Advance(away);
+        Presence::Return();
+        kit::Run(2);
+        EXPECT_EQ(offered(), shown) << "a return after " << away << " s";
+    }
+}
+
 TEST_F(LobbyFlow, TheTimeClientReadsTheOffsetFromALoopbackServer) {
     httplib::Server server;
     const double serverMilliseconds = static_cast<double>(Clock::UtcMilliseconds() - 90'000);

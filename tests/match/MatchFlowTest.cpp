@@ -94,6 +94,38 @@ TEST_F(MatchFlow, EndsAtTimeOutWithAPlaceAndOpensNothingTwice) {
     EXPECT_LE(view.worldCamera->orthographicSize, 12.01f);
 }
 
+// At the time-out the teams are ranked by capacity, and only the strongest team wins: a second place is a loss in
+// second place.
+TEST_F(MatchFlow, AtTheTimeOutOnlyTheStrongestTeamWins) {
+    const struct {
+        float player, rival;
+        bool won;
+        int place;
+    } cases[] = {{1000, 1, true, 0}, {1000, 100000, false, 1}};
+    for (const auto& c : cases) {
+        DataManage::Instance().isGameOver = false;
+        Start(3);
+        kit::Run(0.5f);
+        GameManager::Instance->gameTime = Time::Now() - GameData::Instance().startTime + 0.1f;
+        // Strength comes from attack: the player's team and the last computer team are made far stronger than the
+        // others, in the order of the case.
+        const auto strengthen = [](TeamManager& team, float factor) {
+            for (const Ref<Character>& unit : team.characters)
+                if (unit) unit->damage *= factor;
+        };
+        strengthen(*PlayerManager::Instance(), c.player);
+        strengthen(*GameData::Instance().allTeam.back(), c.rival);
+        ASSERT_TRUE(RunUntilOver(1));
+        const GameView& view = *GameView::Instance;
+        EXPECT_EQ(view.isGameWin, c.won) << c.rival;
+        EXPECT_EQ(view.isLose, !c.won) << c.rival;
+        EXPECT_EQ(GameManager::Instance->rank, c.place) << c.rival;
+        if (!c.won) {
+            EXPECT_EQ(DataManage::Instance().iRanking, c.place);
+        }
+    }
+}
+
 TEST_F(MatchFlow, ManyLossesAtTheFirstLevelStillFindARow) {
     GameData::Instance().failCount = 5;
     Start(2);

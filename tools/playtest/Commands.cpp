@@ -264,6 +264,12 @@ const std::vector<Command>& Commands() {
         {"autoplay", 1, 1, Autoplay},
         {"away", 1, 1, Away},
         {"expect-text", 1, 1, [](Args args) { Expect(ShowsText(args[0]), "it is not on the screen"); }},
+        {"expect-no-text", 1, 1, [](Args args) { Expect(!ShowsText(args[0]), "it is on the screen"); }},
+        {"expect-teams", 1, 1,
+         [](Args args) {
+             const auto teams = std::ssize(GameData::Instance().allTeam);
+             Expect(teams == Parse<int>(args[0]), fmt::format("the match has {} teams", teams));
+         }},
         {"expect-record", 3, 3, ExpectRecord},
         {"load-scene", 1, 1, [](Args args) { Scenes::LoadNow(args[0]); }},
         {"screenshot", 1, 1, [](Args args) { Renderer::SaveScreenshot(args[0]); }},
