@@ -24,12 +24,16 @@ MoneyLog::MoneyLog() {
     ProfileEvents::obtainItems.Add(this, [this](const std::string& name, int amount, OutputWay way) {
         m_items.push_back({static_cast<int>(way), amount, name});
     });
+    ProfileEvents::costItems.Add(this, [this](const std::string& name, int amount, ConsumeWay way) {
+        m_itemCosts.push_back({static_cast<int>(way), amount, name});
+    });
 }
 
 MoneyLog::~MoneyLog() {
     ProfileEvents::obtainMoney.Remove(this);
     ProfileEvents::costMoney.Remove(this);
     ProfileEvents::obtainItems.Remove(this);
+    ProfileEvents::costItems.Remove(this);
 }
 
 namespace {
@@ -55,6 +59,10 @@ long long MoneyLog::Given(OutputWay way) const {
     return Sum(m_items, static_cast<int>(way), nullptr);
 }
 
+long long MoneyLog::Taken(ConsumeWay way) const {
+    return Sum(m_itemCosts, static_cast<int>(way), nullptr);
+}
+
 std::vector<OutputWay> MoneyLog::PayingWays() const {
     std::vector<OutputWay> ways;
     for (const Entry& gain : m_gains)
@@ -66,6 +74,7 @@ void MoneyLog::Clear() {
     m_gains.clear();
     m_costs.clear();
     m_items.clear();
+    m_itemCosts.clear();
 }
 
 } // namespace game::kit

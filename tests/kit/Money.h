@@ -23,8 +23,9 @@ public:
     /// counts each payout once.
     long long Paid(OutputWay way, Money money) const;
     long long Spent(ConsumeWay way, Money money) const;
-    /// Items (shards, equipment) given by `way`, in sum.
+    /// Items (shards, equipment) given by `way` or taken for `way`, in sum.
     long long Given(OutputWay way) const;
+    long long Taken(ConsumeWay way) const;
     /// The ways that paid anything but `Default`, in order, for a test that allows no other.
     std::vector<OutputWay> PayingWays() const;
     void Clear();
@@ -35,7 +36,7 @@ private:
         long long amount;
         std::string what;
     };
-    std::vector<Entry> m_gains, m_costs, m_items;
+    std::vector<Entry> m_gains, m_costs, m_items, m_itemCosts;
 };
 
 } // namespace game::kit

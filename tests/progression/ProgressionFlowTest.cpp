@@ -17,6 +17,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "kit/Kit.h"
+#include "kit/Money.h"
 #include "lobby/LevelScene.h"
 #include "lobby/MainScene.h"
 #include "match/GameView.h"
@@ -137,6 +138,83 @@ TEST_F(Progression, TooLittleGoldDiamondsOrShardsChangesNoRecord) {
         c.act();
         kit::Run(0.1f);
         EXPECT_EQ(Records(), before) << c.what;
+    }
+}
+
+// Each purchase on the unit pages costs its price, under its own way, and takes exactly that from the balance.
+TEST_F(Progression, EachPurchaseCostsItsPrice) {
+    EnterLobby("middling");
+    UserData& user = UserData::Instance();
+    General& heroes = *General::Instance();
+    // A level-up from level L costs ((L x 0.1 + 0.9) x base) x L of the kind's table base, in single precision.
+    const auto levelPrice = [](float base, int level) {
+        const auto l = static_cast<float>(level);
+        return static_cast<double>(((l * 0.1f + 0.9f) * base) * l);
+    };
+    const float archerBase = DataSoldiersConfig::Row(static_cast<int>(Archer))[SoldiersConfigType::Gold].Float();
+    const float dwBase = DataHeroConfig::Row(static_cast<int>(DW))[HeroConfigType::Gold].Float();
+    // A star-up is offered at the level of an UpStar row and costs its diamonds.
+    const auto starRow = DataUpStar::Row("A1");
+    const int starLevel = starRow[UpStarType::UnLockLevel].Int();
+    const auto showHero = [&](CharacterProfession hero, int level) {
+        user.SetSoldierLevel(hero, level);
+        heroes.nowSelcetHero = hero;
+        heroes.InitHero();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> prepare, act;
+        std::function<double(const kit::MoneyLog&)> spent;
+        std::function<double()> balance;
+        double price;
+    };
+    const auto gold = [&] { return user.GetCoin(); };
+    const auto diamonds = [&] { return static_cast<double>(user.GetDiamond()); };
+    const auto shards = [&](CharacterProfession hero) {
+        return std::function<double()>([&user, hero] { return user.GetHeroDebris(hero); });
+    };
+    const std::vector<Case> cases{
+        {"soldier level 12", [] { RowAt(Archer, 12); }, [] { Row(Archer).OnClickUpLevel(); },
+         [](const kit::MoneyLog& m) { return m.Spent(ConsumeWay::SoliderUp, kit::Money::Gold); }, gold,
+         levelPrice(archerBase, 12)},
+        {"hero level 12", [&] { showHero(DW, 12); }, [&] { heroes.OnClickUpHero(); },
+         [](const kit::MoneyLog& m) { return m.Spent(ConsumeWay::GeneralUp, kit::Money::Gold); }, gold,
+         levelPrice(dwBase, 12)},
+        {"hero star", [&] { showHero(DW, starLevel); }, [&] { heroes.OnClickUpstar(); },
+         [](const kit::MoneyLog& m) { return m.Spent(ConsumeWay::GeneralSatr, kit::Money::Diamonds); }, diamonds,
+         starRow[UpStarType::Diamond].Float()},
+        // Awakening from stage 0 takes the shards of the hero's first stage row; it opens at level 40.
+        {"hero awakening",
+         [&] {
+             user.SetHeroDebris(DW, 100);
+             user.SetHeroStage(DW, 0);
+             showHero(DW, 40);
+         },
+         [&] { heroes.OnClickUpStage(); }, [](const kit::MoneyLog& m) { return m.Taken(ConsumeWay::GeneralAwake); },
+         shards(DW), DataHeroStage::Row("A_5_1")[HeroStageType::Debris].Float()},
+        // A hero is unlocked with ten shards.
+        {"hero unlock",
+         [&] {
+             user.SetHeroUnlock(ZhouYu, 0);
+             user.SetHeroDebris(ZhouYu, 25);
+             heroes.nowSelcetHero = ZhouYu;
+             heroes.InitHero();
+         },
+         [&] { heroes.OnClickSummon(); }, [](const kit::MoneyLog& m) { return m.Taken(ConsumeWay::GeneralUnLock); },
+         shards(ZhouYu), 10},
+    };
+    for (const Case& c : cases) {
+        user.SetCoin(1e9);
+        user.SetDiamond(100000);
+        c.prepare();
+        kit::Run(0.1f);
+        const kit::MoneyLog money;
+        const double before = c.balance();
+        c.act();
+        EXPECT_DOUBLE_EQ(c.spent(money), std::floor(c.price)) << c.what;
+        EXPECT_NEAR(before - c.balance(), c.price, 1e-6) << c.what;
+        UIManager::CloseAllUI();
+        kit::Run(0.1f);
     }
 }
 
