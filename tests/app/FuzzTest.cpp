@@ -128,6 +128,9 @@ void Fuzz::AdvertReports(int cases) {
                             "1000", "nan", "-1e999", "||||"});
     std::vector<int*> payouts;
     for (int type = 1; type < kADTypeCount; ++type) payouts.push_back(&CountPayouts(static_cast<ADType>(type)));
+    const UserData& user = UserData::Instance();
+    const double gold = user.GetCoin();
+    const int diamonds = user.GetDiamond();
     for (int index = 0; index < cases; ++index) {
         const std::string report = generator.Either();
         const char* method = index % 7 == 0 ? "OnAdReward" : "OnShowAdCallback";
@@ -137,7 +140,8 @@ void Fuzz::AdvertReports(int cases) {
     RunSeconds(1);
     // No advert was asked for, so no report pays.
     for (const int* paid : payouts) EXPECT_EQ(*paid, 0);
-    EXPECT_GE(UserData::Instance().GetCoin(), 0);
+    EXPECT_EQ(user.GetCoin(), gold);
+    EXPECT_EQ(user.GetDiamond(), diamonds);
 }
 
 void Fuzz::RichText(int cases) {

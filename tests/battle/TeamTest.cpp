@@ -124,15 +124,20 @@ TEST_F(Team, TheAttackStateHoldsOrClosesByDistance) {
 TEST_F(Team, PatrolPointsLieInTheBoxAwayFromTheTeam) {
     TeamManager& team = MakeTeam(2, Vec3(0));
     auto& patrol = static_cast<PatrolState&>(*team.machine->m_StateCache.at(0));
+    // A draw within 5 of the team gives the zero point, to be drawn again; from the middle of a box of side 100 that
+    // is under one draw in a hundred.
+    int found = 0;
     for (int i = 0; i < 500; ++i) {
         const Vec3 point = patrol.GetPatrolPos();
         if (point == Vec3(0)) continue;
+        ++found;
         EXPECT_GE(point.x, -48.5f);
         EXPECT_LE(point.x, 45.5f);
         EXPECT_GE(point.z, -48.5f);
         EXPECT_LE(point.z, 45.5f);
         EXPECT_GE(Distance(point, team.Owner().Position()), 5);
     }
+    EXPECT_GE(found, 480);
 }
 
 TEST_F(Team, AComputerTeamWalksToANeutralUnitAndRecruitsIt) {
@@ -151,14 +156,15 @@ TEST_F(Team, AttackVolumesReportOnlyOtherTeams) {
     TeamManager& other = MakeTeam(3, Vec3(30, 0, 0));
     Character& friendUnit = AddSoldier(self);
     Character& enemy = AddSoldier(other);
+    // A neutral unit stands within reach too, and is nobody to fight.
     Character& neutral = MakeUnit(Warrior, Vec3(2, 0, 0));
-    (void)neutral;
     Play(0.3f);
     other.Owner().SetPosition(Vec3(4, 0, 0));
     enemy.Owner().SetPosition(Vec3(3, 0, 0));
     Play(0.1f);
     EXPECT_THAT(self.attackCharacters, testing::Contains(&enemy));
     EXPECT_THAT(self.attackCharacters, testing::Not(testing::Contains(&friendUnit)));
+    EXPECT_THAT(self.attackCharacters, testing::Not(testing::Contains(&neutral)));
     EXPECT_THAT(self.GetAttackCharacterTeam(), testing::ElementsAre(&other));
 }
 

@@ -107,6 +107,70 @@ TEST_F(ShopPage, AGoldPackForDiamondsNeedsItsWholePrice) {
     EXPECT_NEAR(user.GetCoin() - gold, income, 0.01);
 }
 
+// After their free opening the wooden chest takes ten adverts a day and the gold chest five; diamonds and shards take
+// five, the advert gold pack two. Then each item waits for midnight behind its mask.
+TEST_F(ShopPage, EachAdvertItemTakesItsAdvertsADayAndThenWaitsForMidnight) {
+    EnterLobby();
+    kit::Run(0.2f);
+    ASSERT_TRUE(Shop::Instance());
+    const auto item = [](ChestTyep kind) -> ShopChestItem& {
+        for (ShopChestItem* found : Shop::Instance()->Owner().GetAllInChildren<ShopChestItem>())
+            if (found->chestType == kind) return *found;
+        throw std::logic_error("no such shop item");
+    };
+    ShopGoldItem& pack = *Shop::Instance()->shopGoldItemList.at(0);
+    ASSERT_EQ(pack.itemType, GoldItemType::Gold1);
+    struct Case {
+        const char* name;
+        std::function<void()> free, advert;
+        std::function<const Text&()> label;
+        std::function<bool()> masked;
+        int limit;
+    };
+    const auto chest = [&](const char* name, ChestTyep kind, int limit, bool free) {
+        ShopChestItem& shown = item(kind);
+        return Case{name,
+                    free ? std::function<void()>([&shown] { shown.OnClickOpenFreeChest(); }) : nullptr,
+                    [&shown] { shown.OnClickOpenVideoChest(); },
+                    [&shown]() -> const Text& { return *shown.numText; },
+                    [&shown] { return shown.msakObj->IsActiveSelf(); },
+                    limit};
+    };
+    const Case cases[] = {
+        chest("wooden chest", ChestTyep::Chest1, 10, true),
+        chest("gold chest", ChestTyep::Chest2, 5, true),
+        chest("diamonds", ChestTyep::Diamond, 5, false),
+        chest("shards", ChestTyep::Debris, 5, false),
+        {"gold pack", nullptr, [&pack] { pack.OnClickBuyGold(); }, [&pack]() -> const Text& { return *pack.numText; },
+         [&pack] { return pack.maskObj->IsActiveSelf(); }, 2},
+    };
+    const auto endCooldowns = [] {
+        for (const char* name : {"EarnDiamond_Chest1", "EarnDiamond_Chest2", "EarnDiamond_Diamond",
+                                 "EarnDiamond_Debris", "ShopGoldItemGold1"})
+            if (const auto countdown = CountDownTimerManager::Instance().GetCountDownTimer(name)) countdown->PlayEnd();
+        kit::Run(1.1f);
+    };
+    for (const Case& c : cases) {
+        if (c.free) {
+            c.free();
+            CloseChest();
+        }
+        endCooldowns();
+        const std::string used = fmt::format("剩余次数：0/{}", c.limit);
+        int adverts = 0;
+        while (c.label().GetText() != used && adverts <= c.limit) {
+            EXPECT_EQ(c.label().GetText(), fmt::format("剩余次数：{}/{}", c.limit - adverts, c.limit)) << c.name;
+            EXPECT_FALSE(c.masked()) << c.name;
+            c.advert();
+            CloseChest();
+            endCooldowns();
+            ++adverts;
+        }
+        EXPECT_EQ(adverts, c.limit) << c.name;
+        EXPECT_TRUE(c.masked()) << c.name;
+    }
+}
+
 TEST(ShopRules, TheTimeToMidnightCountsDownToTheNextDay) {
     struct Case {
         int hour, minute, second;

@@ -44,8 +44,13 @@ TEST(Lobby, StarChangeKeepsTheTotalBetweenOneAnd440) {
         EXPECT_EQ(change.applied, c.applied) << c.total << " " << c.place;
         EXPECT_EQ(change.newTotal, c.newTotal) << c.total << " " << c.place;
     }
+    // Near the top a gain stops at 440: the table's first place at level 80 brings more than the two stars left.
+    const int topGain = DataConfigLevel::Row(80)[ConfigLevelType::SortScores].Piece(0).Int();
+    ASSERT_GT(topGain, 2);
     const StarChange nearTop = ComputeStarChange(438, 0, 80, GameType::Match);
-    EXPECT_EQ(nearTop.newTotal, std::min(440, 438 + nearTop.change));
+    EXPECT_EQ(nearTop.change, topGain);
+    EXPECT_EQ(nearTop.applied, 2);
+    EXPECT_EQ(nearTop.newTotal, 440);
 }
 
 TEST(Lobby, FlyInSplitsIntoTenParts) {

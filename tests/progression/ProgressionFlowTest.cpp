@@ -5,9 +5,11 @@
 #include "core/CountDownTimerManager.h"
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
+#include "data/SoldierMgr.h"
 #include "data/profile/EquipData.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
+#include "economy/RewardWindows.h"
 #include "engine/base/Console.h"
 #include "engine/gui/Box.h"
 #include "engine/gui/Toggle.h"
@@ -202,6 +204,36 @@ TEST_F(Progression, EachPurchaseCostsItsPrice) {
          },
          [&] { heroes.OnClickSummon(); }, [](const kit::MoneyLog& m) { return m.Taken(ConsumeWay::GeneralUnLock); },
          shards(ZhouYu), 10},
+        // A soldier kind awakens from its stage for the diamonds of its stage row.
+        {"soldier awakening", [] { RowAt(Archer, 30); }, [] { Row(Archer).OcClickUpStage(); },
+         [](const kit::MoneyLog& m) { return m.Spent(ConsumeWay::SoliderWake, kit::Money::Diamonds); }, diamonds,
+         FindStageRow(Archer, UserData::Instance().GetSoldierStage(Archer)).value()[ConfigStageType::Debris].Float()},
+        // A team skill costs the diamonds of its table row: 疾跑, the first on sale.
+        {"team skill",
+         [] {
+             UserData::Instance().SetSkillUnlock(1, 0);
+             Skill::Instance()->skillList.front()->Init(1);
+         },
+         [] { Skill::Instance()->skillList.front()->OnBuyBtnClick(); },
+         [](const kit::MoneyLog& m) { return m.Spent(ConsumeWay::SkillItem, kit::Money::Diamonds); }, diamonds,
+         DataConfigSkillInfo::Row(1)[ConfigSkillInfoType::UnlockCondition].Float()},
+        // Three copies of an item merge into the next quality for the diamonds of its row.
+        {"merge",
+         [] {
+             EquipData::Instance().AddEquip(2, 3, OutputWay::Default);
+             UIManager::OpenUIWindow<EquipInfoWindow>()->InitEuiqpInfo(2, 3, false, 1, false);
+         },
+         [] { dynamic_cast<EquipInfoWindow&>(*UIManager::GetUI("EquipInfoWindow")).OnClickUpStage(); },
+         [](const kit::MoneyLog& m) { return m.Spent(ConsumeWay::EquipUpStage, kit::Money::Diamonds); }, diamonds,
+         DataConfigEquip::Row(2)[ConfigEquipType::LevelUpDiamond].Float()},
+        // 50 stamina for 300 diamonds.
+        {"stamina",
+         [] {
+             UserData::Instance().SetCurLife(20);
+             UIManager::OpenUIWindow<AddLifeWindow>();
+         },
+         [] { dynamic_cast<AddLifeWindow&>(*UIManager::GetUI("AddLifeWindow")).UseGoldAddLife(); },
+         [](const kit::MoneyLog& m) { return m.Spent(ConsumeWay::AddLife, kit::Money::Diamonds); }, diamonds, 300},
     };
     for (const Case& c : cases) {
         user.SetCoin(1e9);
@@ -213,6 +245,9 @@ TEST_F(Progression, EachPurchaseCostsItsPrice) {
         c.act();
         EXPECT_DOUBLE_EQ(c.spent(money), std::floor(c.price)) << c.what;
         EXPECT_NEAR(before - c.balance(), c.price, 1e-6) << c.what;
+        if (c.what == std::string("stamina")) {
+            EXPECT_EQ(user.GetCurLife(), 70);
+        }
         UIManager::CloseAllUI();
         kit::Run(0.1f);
     }

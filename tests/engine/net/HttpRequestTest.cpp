@@ -9,8 +9,12 @@
 namespace engine {
 namespace {
 
+/// Waits for the request, for 10 s at most: a request that never ends fails the test instead of hanging it.
 void Await(HttpRequest& request) {
-    while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request.IsDone() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(request.IsDone()) << "no end after 10 s";
 }
 
 class HttpRequestTest : public testing::Test {
