@@ -1,5 +1,6 @@
 #include "battle/BattleView.h"
 #include "battle/Character.h"
+#include "battle/CharacterAttachments.h"
 #include "engine/gui/Box.h"
 #include "engine/gui/Joystick.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,13 @@
 
 namespace game {
 namespace {
+
+/// How high a unit's numbers start: a little under its head display, which stands over the head of a knight, a giant
+/// or a hero, so that their numbers never cover the face. A soldier's stay where they are.
+float AboveFace(const Character& unit) {
+    constexpr float kUnderHeadDisplay = 0.6f;
+    return unit.characterUI ? unit.characterUI->Owner().LocalPosition().y - kUnderHeadDisplay : 0;
+}
 
 /// The battle's view of the match display, the camera rig and the material effects.
 class MatchView final : public BattleView {
@@ -25,8 +33,12 @@ public:
         if (const Box* canvas = GameView::Instance->rectCanvas.Get()) flag.SetPos(canvasPosition, *canvas, capacity);
     }
     Joystick* GetJoystick() override { return GameView::Instance->joystick.Get(); }
-    void ShowDamage(Character& unit, float damage) override { GameView::Instance->ShowDamage(unit.Owner(), damage); }
-    void ShowAddLife(Character& unit, float life) override { GameView::Instance->ShowAddLife(unit.Owner(), life); }
+    void ShowDamage(Character& unit, float damage) override {
+        GameView::Instance->ShowDamage(unit.Owner(), damage, AboveFace(unit));
+    }
+    void ShowAddLife(Character& unit, float life) override {
+        GameView::Instance->ShowAddLife(unit.Owner(), life, AboveFace(unit));
+    }
     void ShowBattleInfo(const std::string& info) override { GameView::Instance->ShowBattleInfo(info); }
     void PlayHaptic(int type) override { GameView::Instance->PlayHaptic(type); }
     void GameWin() override { GameView::Instance->GameWin(); }

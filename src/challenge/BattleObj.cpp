@@ -27,6 +27,7 @@ constexpr const char* kNormalNumber = "GameScene/DamageUI2";
 constexpr const char* kDoubleNumber = "GameScene/DamageUI3";
 /// Floating numbers start a little above and in front of the point that was hit.
 constexpr Vec3 kNumberOffset{0, 0.7f, -0.5f};
+constexpr Vec3 kOverHead{0, 0.3f, -0.5f};
 /// Numbers that follow one another over a hero fan out, straight up, to the right and to the left, so that the hits
 /// of several attackers stay apart while they rise together.
 constexpr float kNumberFanSeconds = 0.5f;
@@ -195,7 +196,9 @@ void BattleObj::ShowNumber(const char* path, Object& at, float amount) {
     numberStep = now - lastNumberTime < kNumberFanSeconds ? (numberStep + 1) % count : 0;
     lastNumberTime = now;
     const float side = kNumberFan[numberStep];
-    number.Owner().SetPosition(at.Position() + kNumberOffset);
+    // Over the head, where the figure has its mark for it, so that no number covers a face.
+    const Object* head = modeObj ? modeObj->FindDescendant("buff") : nullptr;
+    number.Owner().SetPosition(head ? head->Position() + kOverHead : at.Position() + kNumberOffset);
     number.Owner().Require<DamageUI>().ShowDamage("-" + NumberHelper::ToStringScientific(amount), side * kFanStart,
                                                   side * kFanDrift);
     GameObjectManager::DestroyPoolObject(number, 1);

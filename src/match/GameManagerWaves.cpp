@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/tables/Tables.h"
 #include "engine/nav/Navigation.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Time.h"
 #include "match/FogOfWar.h"
 #include "match/GameManager.h"
@@ -23,6 +24,22 @@ constexpr float kLastWave = 150;
 constexpr float kSampleDistance = 2;
 constexpr float kHighestGround = 0.1f;
 constexpr int kHornSpread = 2000;
+/// An edge marker's length as built, and the width of its band.
+constexpr float kEdgeLength = 124;
+constexpr float kEdgeBand = 6;
+
+void FitEdge(Object& marker, float side) {
+    // The bands are as long as the side and as wide again at its ends, so that the four meet at the corners as one
+    // closed square; the posts along them keep their shape.
+    const float stretch = (side + kEdgeBand) / kEdgeLength;
+    marker.SetLocalScale({1, 1, stretch});
+    for (Object* part : marker.Children()) {
+        if (!part->Get<Model>()) continue;
+        const glm::mat3 turn = glm::mat3_cast(part->LocalRotation());
+        const glm::mat3 seen = glm::transpose(turn) * glm::mat3(glm::scale(Mat4(1), {1, 1, stretch})) * turn;
+        part->SetLocalScale({1 / std::abs(seen[0][0]), 1 / std::abs(seen[1][1]), 1 / std::abs(seen[2][2])});
+    }
+}
 
 } // namespace
 
@@ -49,6 +66,8 @@ void GameManager::FogUpdate() {
     poisonBoxX2->SetLocalPosition({-half, 0, 0});
     poisonBoxY1->SetLocalPosition({0, 0, half});
     poisonBoxY2->SetLocalPosition({0, 0, -half});
+    for (Object* marker : {poisonBoxX1.Get(), poisonBoxX2.Get(), poisonBoxY1.Get(), poisonBoxY2.Get()})
+        FitEdge(*marker, data.boxWidth);
 }
 
 void GameManager::CharacterUpdate() {

@@ -1,5 +1,7 @@
 #include "match/GameView.h"
 
+#include "battle/CharacterAttachments.h"
+#include "battle/PlayerManager.h"
 #include "core/NumberHelper.h"
 #include "core/pool/GameObjectManager.h"
 #include "data/DataManage.h"
@@ -11,6 +13,7 @@
 #include "engine/gui/Joystick.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/Skin.h"
 #include "engine/render/WorldText.h"
@@ -75,9 +78,15 @@ void GameView::OnAlive() {
 
 void GameView::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    SeeThrough::focus.reset();
 }
 
 void GameView::OnGui() {
+    // No prop may hide the player's army.
+    if (const PlayerManager* player = PlayerManager::Instance(); player && player->recruitTrigger)
+        SeeThrough::focus = std::pair(player->Owner().Position(), player->recruitTrigger->GetSize());
+    else
+        SeeThrough::focus.reset();
     std::vector<FlageImage*> shown;
     for (const Ref<FlageImage>& flag : flags)
         if (flag && flag->image && flag->image->Owner().IsActive()) shown.push_back(flag.Get());
@@ -138,7 +147,7 @@ Rect GameView::NumberRect(const Object& number, const std::string& text, bool fr
     return Rect::FromCorners(middle - size / 2.f, middle + size / 2.f);
 }
 
-void GameView::ShowNumber(const std::string& path, const Object& at, char sign, float amount) {
+void GameView::ShowNumber(const std::string& path, const Object& at, char sign, float amount, float above) {
     const float now = Time::Now();
     std::erase_if(m_numbers, [now](const LiveNumber& live) {
         return !live.object || !live.object->IsActive() || now - live.born >= kNumberShowing;
@@ -146,7 +155,7 @@ void GameView::ShowNumber(const std::string& path, const Object& at, char sign, 
     const auto text = [sign](float value) { return sign + NumberHelper::ToStringScientific(value); };
     PoolObject& number = GameObjectManager::GetPoolObject(path, fxParent.Get());
     Object& object = number.Owner();
-    object.SetPosition(at.Position() + Vec3(0, kNumberRise, 0));
+    object.SetPosition(at.Position() + Vec3(0, std::max(kNumberRise, above), 0));
     DamageUI& words = object.Require<DamageUI>();
     // Numbers spread out so that none covers another; where a spot is crowded all round, the hits of the same kind
     // made there a moment ago add up into the number already showing.
@@ -178,12 +187,12 @@ void GameView::ShowNumber(const std::string& path, const Object& at, char sign, 
     GameObjectManager::DestroyPoolObject(number, kNumberSeconds);
 }
 
-void GameView::ShowDamage(const Object& at, float damage) {
-    ShowNumber("GameScene/DamageUI", at, '-', damage);
+void GameView::ShowDamage(const Object& at, float damage, float above) {
+    ShowNumber("GameScene/DamageUI", at, '-', damage, above);
 }
 
-void GameView::ShowAddLife(const Object& at, float life) {
-    ShowNumber("GameScene/AddLifeUI", at, '+', life);
+void GameView::ShowAddLife(const Object& at, float life, float above) {
+    ShowNumber("GameScene/AddLifeUI", at, '+', life, above);
 }
 
 Vec2 GameView::GetCanvasPos(Vec3 world) const {

@@ -35,8 +35,9 @@ public:
     void HideView();
     /// Shows the banner for 3 s.
     void ShowBattleInfo(const std::string& text);
-    void ShowDamage(const Object& at, float damage);
-    void ShowAddLife(const Object& at, float life);
+    /// `above` raises the number over a tall unit's face; it starts 0.8 above the unit at least.
+    void ShowDamage(const Object& at, float damage, float above = 0);
+    void ShowAddLife(const Object& at, float life, float above = 0);
     /// From the canvas centre, in canvas units.
     Vec2 GetCanvasPos(Vec3 world) const;
     /// The display's pieces that no flag may cover, in screen pixels.
@@ -82,7 +83,7 @@ private:
         char sign;
         float amount;
     };
-    void ShowNumber(const std::string& path, const Object& at, char sign, float amount);
+    void ShowNumber(const std::string& path, const Object& at, char sign, float amount, float above);
     /// Where a floating number is on the screen now, at its largest, in pixels.
     Rect NumberRect(const Object& number, const std::string& text, bool fresh = false) const;
 

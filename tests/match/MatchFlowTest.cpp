@@ -14,6 +14,7 @@
 #include "engine/gui/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -230,6 +231,16 @@ TEST_F(MatchFlow, TheBoxClosesAndTheEdgesFollow) {
     EXPECT_LT(width, 100);
     EXPECT_NEAR(match.poisonBoxX1->LocalPosition().x, width / 2, 1e-4f);
     EXPECT_NEAR(match.poisonBoxY2->LocalPosition().z, -width / 2, 1e-4f);
+    // Each edge spans its side and the width of its band more, so that the four close at the corners; the posts
+    // along it keep their shape.
+    for (const Object* edge : {match.poisonBoxX1.Get(), match.poisonBoxY2.Get()}) {
+        EXPECT_NEAR(edge->LocalScale().z * 124, width + 6, 1e-3f);
+        for (const Object* part : edge->Children()) {
+            if (!part->Get<Model>()) continue;
+            const Mat4 world = part->WorldMatrix();
+            EXPECT_NEAR(glm::length(Vec3(world[0])), glm::length(Vec3(world[2])), 1e-3f);
+        }
+    }
 }
 
 } // namespace

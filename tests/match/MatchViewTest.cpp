@@ -307,6 +307,18 @@ TEST_F(MatchView, AFlagAtTheSideIsDrawnWhole) {
     }
 }
 
+TEST_F(MatchView, ALongNameWidensItsPennantInsteadOfShrinking) {
+    FlageImage& flag = *view.flags.at(3);
+    for (const char* name : {"我", "电脑4", "天下无敌小霸王", "一二三四五六七八九十"}) {
+        flag.SetName(name);
+        flag.SetPos({0, 0}, *view.rectCanvas, 10);
+        World::RunFrame(kFrame);
+        EXPECT_GE(flag.nameText->Layout().fontSize, flag.nameText->FontSize() * 0.9f) << name;
+        const Rect pennant = ScreenRectOf(flag.teamColor->Owner());
+        EXPECT_LE(pennant.width, view.rectCanvas->ScreenRect().width / 2) << name;
+    }
+}
+
 TEST_F(MatchView, CaptionWithoutPictureShowsNothing) {
     FlageImage& flag = *view.flags.at(0);
     flag.ShowSkillZiti(999);

@@ -41,13 +41,19 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look
     const Skin& skin = look.skin ? *look.skin : mesh.OwnSkin();
     batch->instances.push_back({static_cast<float>(m_matrices.size()),
                                 {glm::u8vec3(Bytes(skin.team)), look.skinnedMaterials},
-                                Bytes(skin.trim),
+                                {glm::u8vec3(Bytes(skin.trim)), look.seeThrough ? 255 : 0},
                                 Bytes(look.overlay)});
 
     std::array<Mat4, Mesh::kMostParts> matrices;
     if (!poses.empty()) mesh.PlaceParts(world, poses, matrices);
     for (std::size_t part = 0; part < mesh.PartNames().size(); ++part)
         m_matrices.emplace_back(glm::transpose(poses.empty() ? world : matrices[part]));
+}
+
+bool SeeThrough::Covers(const View& view, Vec3 center, float radius) {
+    if (!focus) return false;
+    const float reach = (radius + focus->second) * view.pixelsPerUnit;
+    return glm::length(view.Project(center) - view.Project(focus->first)) < reach;
 }
 
 void DrawList::AddShadow(Vec3 center, float radius, bool rimmed) {

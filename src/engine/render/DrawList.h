@@ -6,6 +6,9 @@
 #include "engine/render/Flats.h"
 #include "engine/render/Skin.h"
 
+#include <optional>
+#include <utility>
+
 namespace engine {
 
 class Mesh;
@@ -17,7 +20,7 @@ using PartMatrix = glm::mat3x4;
 struct MeshInstance {
     float firstMatrix;
     glm::u8vec4 team; ///< The fourth byte has a bit for each material that wears the skin.
-    glm::u8vec4 trim;
+    glm::u8vec4 trim; ///< The fourth byte is 255 for a copy drawn see-through.
     glm::u8vec4 overlay;
 };
 
@@ -30,8 +33,18 @@ struct MeshBatch {
 struct MeshLook {
     const Skin* skin = nullptr;
     std::uint8_t skinnedMaterials = 0xFF;
-    Color overlay = kClear; ///< Its alpha says how much it covers.
-    bool isGround = false;  ///< Painted with the ground, beneath everything else.
+    Color overlay = kClear;  ///< Its alpha says how much it covers.
+    bool isGround = false;   ///< Painted with the ground, beneath everything else.
+    bool seeThrough = false; ///< Drawn as a fine screen of its pixels, so that what stands behind it shows.
+};
+
+/// A ball of the world that props must not hide, such as the player's army: a prop that stands before it on the
+/// picture is drawn see-through. None while nothing is set.
+struct SeeThrough {
+    static inline std::optional<std::pair<Vec3, float>> focus;
+
+    /// Whether a prop of that centre and reach covers the focus on the view's picture.
+    static bool Covers(const View& view, Vec3 center, float radius);
 };
 
 /// Where flat triangles go in the order of drawing, and how they are painted.

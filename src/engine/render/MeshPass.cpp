@@ -20,9 +20,10 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aKind; // part, material, paint, glow
 layout(location = 4) in float aFirstMatrix;
 layout(location = 5) in vec4 aTeam; // the last byte has a bit for each skinned material
-layout(location = 6) in vec3 aTrim;
+layout(location = 6) in vec4 aTrim; // the last byte marks a copy drawn see-through
 layout(location = 7) in vec4 aOverlay;
 flat out vec4 vColor;
+flat out float vSeeThrough;
 
 const vec3 kToSun = vec3(-0.46, 0.70, -0.546);
 const vec3 kSun = vec3(0.50, 0.47, 0.36);
@@ -39,14 +40,23 @@ void main() {
 
     bool skinned = ((int(aTeam.a * 255.0 + 0.5) >> kind.y) & 1) == 1;
     vec3 paint = kind.z == 0 ? aColor.rgb
-               : kind.z == 1 ? (skinned ? aTeam.rgb : uOwnTeam) : (skinned ? aTrim : uOwnTrim);
+               : kind.z == 1 ? (skinned ? aTeam.rgb : uOwnTeam) : (skinned ? aTrim.rgb : uOwnTrim);
     vec3 normal = normalize(vec4(aNormal * 2.0 - 1.0, 0.0) * toWorld);
     vec3 light = mix(kBounce, kSky, normal.y * 0.5 + 0.5) + kSun * max(dot(normal, kToSun), 0.0);
     paint = mix(paint * aColor.a * 2.0, aOverlay.rgb, aOverlay.a);
     vColor = vec4(aKind.w > 0.0 ? paint : paint * light, 1.0);
+    vSeeThrough = aTrim.a;
 })";
 
-constexpr std::string_view kFragmentShader = "flat in vec4 vColor; out vec4 color; void main() { color = vColor; }";
+// A copy drawn see-through leaves out every other pixel, like a fine screen, so that it needs no sorting.
+constexpr std::string_view kFragmentShader = R"(
+flat in vec4 vColor;
+flat in float vSeeThrough;
+out vec4 color;
+void main() {
+    if (vSeeThrough > 0.5 && ((int(gl_FragCoord.x) + int(gl_FragCoord.y)) & 1) == 0) discard;
+    color = vColor;
+})";
 
 void BindMatrixTexture() {
     static const gl::Handle texture(gl::Handle::Kind::Texture);

@@ -16,6 +16,7 @@ constexpr float kPoseReach = 1.4f;
 
 void Model::Describe(Description<Model>& description) {
     description.Property("mesh", &Model::SetMesh);
+    description.Field("fades", &Model::fades);
     description.Property("skin",
                          [](Model& model, std::string_view path) { model.SetSkin(Resources::Require<Skin>(path)); });
 }
@@ -57,7 +58,8 @@ void Model::Draw(DrawList& list) const {
     std::array<PartPose, Mesh::kMostParts> storage;
     const std::span poses(storage.data(), m_animator ? m_mesh->PartNames().size() : 0);
     if (m_animator) m_animator->Sample(poses);
-    list.AddMesh(*m_mesh, world, {m_skin.get(), m_skinnedMaterials, BlendedOverlay()}, poses);
+    const bool seeThrough = fades && SeeThrough::Covers(list.GetView(), world[3], m_mesh->Radius() * scale);
+    list.AddMesh(*m_mesh, world, {m_skin.get(), m_skinnedMaterials, BlendedOverlay(), false, seeThrough}, poses);
     if (castsShadow) list.AddShadow(world[3], m_mesh->ShadowRadius() * scale, m_skin && IsPale(m_skin->team));
 }
 

@@ -34,6 +34,8 @@ public:
     void Draw(DrawList& list) const override;
 
     bool castsShadow = true;
+    /// A prop that turns see-through where it would hide the focus of the view.
+    bool fades = false;
 
 protected:
     void OnAlive() override;

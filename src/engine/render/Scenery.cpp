@@ -78,8 +78,11 @@ void Scenery::Draw(DrawList& list) const {
         const Vec3 center = world * prop.placement[3];
         const float scale = worldScale * LargestScale(prop.placement);
         if (!list.GetView().Sees(center, prop.mesh->Radius() * scale)) continue;
-        list.AddMesh(*prop.mesh, world * prop.placement,
-                     {.skin = prop.skin ? &*prop.skin : nullptr, .isGround = prop.isGround});
+        list.AddMesh(
+            *prop.mesh, world * prop.placement,
+            {.skin = prop.skin ? &*prop.skin : nullptr,
+             .isGround = prop.isGround,
+             .seeThrough = !prop.isGround && SeeThrough::Covers(list.GetView(), center, prop.mesh->Radius() * scale)});
         list.AddShadow(center, prop.mesh->ShadowRadius() * scale);
     }
 }

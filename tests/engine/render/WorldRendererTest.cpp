@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Picture.h"
@@ -174,6 +175,28 @@ TEST_F(Stage, AFigureSeenSmallIsDrawnFromItsCoarseCut) {
     camera.orthographicSize = 1;
     camera.Owner().SetPosition({0, 20, -3});
     EXPECT_EQ(Seen(0.6f, -3.6f), kRed | kBlue);
+}
+
+TEST_F(Stage, APropOverTheFocusLetsEveryOtherPixelThrough) {
+    const auto plainAround = [&] {
+        const Vec2 at = camera.WorldToViewport({0, 0, 1});
+        const Bitmap shot = Renderer::Capture();
+        int plain = 0;
+        for (int dx = 0; dx < 4; ++dx)
+            for (int dy = 0; dy < 4; ++dy)
+                plain +=
+                    shot.At(static_cast<int>(at.x * kSide) + dx, static_cast<int>((1 - at.y) * kSide) + dy).b > 0.9f;
+        return plain;
+    };
+    ASSERT_EQ(plainAround(), 16);
+    SeeThrough::focus = std::pair(Vec3(0, 0, 1), 0.5f);
+    // Only a prop fades; figures never do.
+    EXPECT_EQ(plainAround(), 16);
+    model.fades = true;
+    EXPECT_EQ(plainAround(), 8);
+    SeeThrough::focus = std::pair(Vec3(30, 0, 30), 0.5f);
+    EXPECT_EQ(plainAround(), 16);
+    SeeThrough::focus.reset();
 }
 
 TEST_F(Stage, SkinsDressChosenMaterialsAndOverlaysCoverAll) {
