@@ -128,7 +128,7 @@ void FadeOut(Channel& channel) {
 /// and recovers over some 50 ms after it, too quickly to be heard as a change of level.
 void LimitPeaks(std::vector<Channel>& channels, float ceiling) {
     constexpr std::size_t kAhead = kSampleRate / 500;
-    constexpr float kRecovery = 1.f / (kSampleRate / 20);
+    constexpr float kRecovery = 20.f / kSampleRate;
     const std::size_t frames = channels.front().size();
     std::vector<float> gain(frames, 1);
     for (const Channel& channel : channels)

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 
 #include <complex>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -176,9 +177,10 @@ TEST(Sound, ThePanningLawKeepsTheMiddleAtFullLevelAndThePowerEverywhere) {
     ASSERT_TRUE(AudioDevice::OpenRecorder());
     AudioDevice::SetListener(Vec3(0), kRight);
     const auto level = [](const std::vector<float>& samples, std::size_t channel, std::size_t channels) {
+        const std::size_t frames = samples.size() / channels;
         double energy = 0;
         for (std::size_t i = channel; i < samples.size(); i += channels) energy += samples[i] * samples[i];
-        return 10 * std::log10(energy / static_cast<double>(samples.size() / channels));
+        return 10 * std::log10(energy / static_cast<double>(frames));
     };
     const auto hear = [&](const std::string& tracks, Vec3 position) {
         const auto clip = std::make_shared<AudioClip>(AudioClip{ScoreOf(tracks)});
