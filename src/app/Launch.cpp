@@ -7,6 +7,7 @@
 #include "core/CountDown.h"
 #include "core/Log.h"
 #include "core/audio/AudioPlayManager.h"
+#include "core/persistence/RecordManager.h"
 #include "core/language/LanguageManager.h"
 #include "data/profile/UserData.h"
 #include "data/tables/TableChecks.h"
@@ -84,6 +85,8 @@ void PrepareGame(const LaunchOptions& options) {
     ReadLobbySettings();
     if (!options.dataFolder.empty()) Folders::SetData(options.dataFolder);
     Folders::ClaimData();
+    // Once this copy holds the folder, an action that the last run ended in the middle of is finished or dropped.
+    RecordManager::Recover();
     ApplicationManager::appMode = options.develop ? AppMode::Developing : AppMode::Release;
     // Switched before anything loads, so that the release build drops every message and a development file holds the
     // whole run.

@@ -2,6 +2,7 @@
 
 #include "core/persistence/FileTool.h"
 #include "core/persistence/PathTool.h"
+#include "core/persistence/RecordJournal.h"
 #include "core/persistence/RecordTable.h"
 #include "core/resources/ResourceIOTool.h"
 #include "engine/platform/Files.h"
@@ -24,6 +25,11 @@ struct CachedRecord {
 
 std::map<std::string, CachedRecord> s_RecordCache;
 bool s_stopped = false;
+int s_batchDepth = 0;
+/// A journal is on disk whose batch has not wholly landed.
+bool s_journalPending = false;
+/// The data folder whose journal has been dealt with.
+std::optional<std::string> s_recoveredFolder;
 
 /// Goes past the log, which is off in a release: a player should be able to learn why progress is not kept.
 void Report(const std::string& recordName, std::string_view problem) {
@@ -35,7 +41,16 @@ std::string FilePath(const std::string& recordName) {
                                      PathTool::GetRelativelyPath(c_directoryName, recordName, c_expandName));
 }
 
+std::string JournalPath() {
+    return PathTool::GetAbsolutePath(ResLoadLocation::Persistent, fmt::format("{}/Batch.journal", c_directoryName));
+}
+
+void EnsureRecovered() {
+    if (s_recoveredFolder != PathTool::GetPath(ResLoadLocation::Persistent)) Recover();
+}
+
 CachedRecord& Entry(const std::string& recordName) {
+    EnsureRecovered();
     if (recordName.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
         throw std::invalid_argument("Not a record name: " + Json::Quote(recordName));
     return s_RecordCache[recordName];
@@ -59,26 +74,6 @@ void ReadFile(const std::string& recordName, CachedRecord& record) {
     if (isDamaged) record.damagedText = text;
 }
 
-/// Returns the cause of a failure. A record that reached the disk leaves the cache, so the next read sees the file.
-std::optional<std::string> WriteFile(const std::string& recordName) {
-    CachedRecord& record = s_RecordCache.at(recordName);
-    try {
-        if (!record.isRead) ReadFile(recordName, record);
-        KeepDamagedText(recordName, record);
-        Files::Write(FilePath(recordName), record.table->Serialize());
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    s_RecordCache.erase(recordName);
-    return std::nullopt;
-}
-
-bool WriteOrReport(const std::string& recordName) {
-    const auto failure = WriteFile(recordName);
-    if (failure) Report(recordName, "could not be saved: " + *failure);
-    return !failure;
-}
-
 std::vector<std::string> UnwrittenNames() {
     std::vector<std::string> names;
     for (const auto& [name, record] : s_RecordCache)
@@ -99,6 +94,67 @@ T GetPlainField(const std::string& recordName, const std::string& key, T default
         KeepUnreadable(recordName, key);
         return defaultValue;
     }
+}
+
+/// The new file text of every waiting change whose file can be read. One that cannot stays waiting: its file is never
+/// overwritten.
+std::vector<RecordJournal::Entry> PendingEntries() {
+    std::vector<RecordJournal::Entry> entries;
+    for (const std::string& name : UnwrittenNames()) {
+        CachedRecord& record = s_RecordCache.at(name);
+        try {
+            if (!record.isRead) ReadFile(name, record);
+            KeepDamagedText(name, record);
+        } catch (const std::runtime_error& error) {
+            Report(name, "could not be saved: " + std::string(error.what()));
+            continue;
+        }
+        entries.push_back({name, record.table->Serialize()});
+    }
+    return entries;
+}
+
+/// Replaces the files of the entries, and then drops the journal once nothing of its batch is left to write. A record
+/// that reached the disk leaves the cache, so the next read sees the file.
+void Land(const std::vector<RecordJournal::Entry>& entries) {
+    for (const auto& [name, text] : entries) {
+        try {
+            Files::Write(FilePath(name), text);
+            s_RecordCache.erase(name);
+        } catch (const std::runtime_error& error) {
+            Report(name, "could not be saved: " + std::string(error.what()));
+        }
+    }
+    if (!s_journalPending || !UnwrittenNames().empty()) return;
+    try {
+        Files::RemoveDurably(JournalPath());
+        s_journalPending = false;
+    } catch (const std::runtime_error& error) {
+        Report("journal", fmt::format("could not be removed: {}", error.what()));
+    }
+}
+
+/// Writes every waiting change as one batch: through the journal when it touches two files or more, or when an earlier
+/// journal still waits; a single file's rename is all or nothing already.
+void Commit() {
+    const std::vector<RecordJournal::Entry> entries = PendingEntries();
+    if (entries.empty()) return;
+    if (entries.size() > 1 || s_journalPending) {
+        try {
+            Files::Write(JournalPath(), RecordJournal::Encode(entries));
+            s_journalPending = true;
+        } catch (const std::runtime_error& error) {
+            for (const auto& entry : entries)
+                Report(entry.recordName, "could not be saved: " + std::string(error.what()));
+            return;
+        }
+    }
+    Land(entries);
+}
+
+bool IsWaiting(const std::string& recordName) {
+    const auto found = s_RecordCache.find(recordName);
+    return found != s_RecordCache.end() && found->second.isUnwritten;
 }
 
 template <class T>
@@ -128,15 +184,54 @@ bool SaveData(const std::string& recordName, const RecordTable& data) {
     CachedRecord& record = Entry(recordName);
     *record.table = data;
     record.isUnwritten = true;
-    const bool isWritten = WriteOrReport(recordName);
-    for (const std::string& other : UnwrittenNames())
-        if (other != recordName) WriteFile(other);
-    return isWritten;
+    if (s_batchDepth > 0) return true;
+    Commit();
+    return !IsWaiting(recordName);
 }
 
 bool SaveUnwritten() {
-    for (const std::string& name : UnwrittenNames()) WriteOrReport(name);
+    if (s_batchDepth == 0) Commit();
     return UnwrittenNames().empty();
+}
+
+void BeginBatch() {
+    ++s_batchDepth;
+}
+
+bool EndBatch() {
+    if (s_batchDepth > 0 && --s_batchDepth > 0) return true;
+    if (s_stopped) return false;
+    Commit();
+    return UnwrittenNames().empty();
+}
+
+void Recover() {
+    s_recoveredFolder = PathTool::GetPath(ResLoadLocation::Persistent);
+    const std::string path = JournalPath();
+    std::optional<std::string> text;
+    try {
+        text = Files::Read(path);
+    } catch (const std::runtime_error& error) {
+        Report("journal", fmt::format("could not be read: {}", error.what()));
+        return;
+    }
+    if (!text) return;
+    const auto entries = RecordJournal::Decode(*text);
+    s_journalPending = true;
+    if (!entries) {
+        // A journal that is not whole was never acted on: the files still hold the batch before it.
+        Report("journal", "is torn or damaged; the action it held is dropped");
+        Land({});
+        return;
+    }
+    // Until each file is replaced, reads see the journal's text, as they would have without the end of the process.
+    for (const auto& [name, content] : *entries) {
+        CachedRecord& record = s_RecordCache[name];
+        record.table = std::make_shared<RecordTable>(RecordTable::Analysis(content).table);
+        record.isRead = true;
+        record.isUnwritten = true;
+    }
+    Land(*entries);
 }
 
 void KeepUnreadable(const std::string& recordName, const std::string& key) {
@@ -202,6 +297,7 @@ void StopSaving() {
 void CleanAllRecord() {
     FileTool::DeleteDirectory(PathTool::GetAbsolutePath(ResLoadLocation::Persistent, c_directoryName));
     s_RecordCache.clear();
+    s_journalPending = false;
 }
 
 } // namespace game::RecordManager

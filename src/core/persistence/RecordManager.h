@@ -7,6 +7,10 @@
 //
 // Nothing is lost to a failing disk: changes that cannot be written wait in memory for the next save, a file that
 // cannot be read is never overwritten, and a damaged one is copied aside before what can be read of it is used.
+//
+// The saves of one action land together or not at all. Inside a batch (the game opens one around every frame and
+// every pause, focus and quit delivery) a save only changes the cache; the batch's end writes every waiting change
+// through the journal (RecordJournal.h). A save outside any batch is a batch of its own.
 
 #include "core/persistence/Serializer.h"
 
@@ -44,7 +48,8 @@ T GetTRecord(const std::string& recordName, const std::string& key, T defaultVal
     }
 }
 
-/// Each save returns whether the record has reached the disk.
+/// Each save returns whether the record has reached the disk; inside a batch it returns true, and the batch's end
+/// reports.
 bool SaveRecord(const std::string& recordName, const std::string& key, const std::string& value);
 bool SaveRecord(const std::string& recordName, const std::string& key, int value);
 bool SaveRecord(const std::string& recordName, const std::string& key, bool value);
@@ -63,6 +68,23 @@ std::shared_ptr<RecordTable> GetData(const std::string& recordName);
 bool SaveData(const std::string& recordName, const RecordTable& data);
 /// Tries again to write every change that still waits in memory, and returns whether none is left.
 bool SaveUnwritten();
+
+/// Batches nest; the end of the outermost one writes what its saves changed, and returns whether all of it landed.
+void BeginBatch();
+bool EndBatch();
+
+/// One batch for the life of a scope.
+class Batch {
+public:
+    Batch() { BeginBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() { EndBatch(); }
+};
+
+/// Finishes, or drops, the batch that a process ended during. Every access does this on its first use of a data
+/// folder; the start-up calls it before anything else reads a record.
+void Recover();
 
 /// Forgets the records read so far; unwritten changes stay.
 void CleanCache();

@@ -19,6 +19,26 @@ void CreateParent(const std::string& path) {
     if (const auto parent = std::filesystem::path(path).parent_path(); !parent.empty()) CreateFolder(parent);
 }
 
+std::function<void(std::string_view, const std::string&)> s_observer;
+
+void Observe(std::string_view step, const std::string& path) {
+    if (s_observer) s_observer(step, path);
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
+/// A rename or removal is only an entry in the folder until the folder itself is synced.
+bool SyncFolder(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const Descriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
+    if (!descriptor.IsOpen() || fsync(descriptor.Number()) != 0) return false;
+    Observe("sync folder", folder);
+    return true;
+}
+
 bool WriteAll(const Descriptor& file, std::string_view content) {
     if (!file.IsOpen()) return false;
     while (!content.empty()) {
@@ -76,8 +96,15 @@ void Write(const std::string& path, std::string_view content) {
     // elsewhere.
     if (unlink(draft.c_str()) != 0 && errno != ENOENT && errno != EISDIR) Fail("replace", draft);
     const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (WriteAll(file, content) && fdatasync(file.Number()) == 0 && std::rename(draft.c_str(), path.c_str()) == 0)
-        return;
+    if (WriteAll(file, content) && fdatasync(file.Number()) == 0) {
+        Observe("sync", draft);
+        if (std::rename(draft.c_str(), path.c_str()) == 0) {
+            Observe("rename", path);
+            // The new content is in place; a folder that cannot be synced only weakens the promise for a power cut.
+            SyncFolder(path);
+            return;
+        }
+    }
     const int cause = errno;
     unlink(draft.c_str());
     Fail("write", path, cause);
@@ -108,6 +135,19 @@ void Remove(const std::string& path) {
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error) Fail("remove", path, error.value());
+}
+
+void RemoveDurably(const std::string& path) {
+    if (unlink(path.c_str()) != 0) {
+        if (errno == ENOENT) return;
+        Fail("remove", path);
+    }
+    Observe("remove", path);
+    if (!SyncFolder(path)) Fail("sync the folder of", path);
+}
+
+void SetStepObserver(std::function<void(std::string_view step, const std::string& path)> observer) {
+    s_observer = std::move(observer);
 }
 
 } // namespace engine::Files

@@ -2,6 +2,7 @@
 
 // Whole files and folders. Failures throw `std::runtime_error` naming the path and the cause.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ namespace engine::Files {
 bool Exists(const std::string& path);
 /// Nothing when there is no such file.
 std::optional<std::string> Read(const std::string& path);
-/// Creates the folders above it. After a crash the file holds either its old content or the new, never a part.
+/// Creates the folders above it. After a crash or a power cut the file holds either its old content or the new, never
+/// a part: the draft is synced, renamed over the file, and the folder is synced so that the rename stays.
 void Write(const std::string& path, std::string_view content);
 /// The file's lines without their line ends; nothing when there is no such file.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
@@ -24,5 +26,11 @@ void Append(const std::string& path, std::string_view content);
 void CreateFolder(const std::string& path);
 /// A file, or a folder with all in it; a missing one is no failure.
 void Remove(const std::string& path);
+/// Removes one file and syncs its folder, so that the removal survives a power cut; a missing file is no failure.
+void RemoveDurably(const std::string& path);
+
+/// Called after each step that makes a write last (a sync, a rename, a removal), with the step and the path: the
+/// fault tests end the process there.
+void SetStepObserver(std::function<void(std::string_view step, const std::string& path)> observer);
 
 } // namespace engine::Files

@@ -15,6 +15,21 @@ namespace {
 std::map<Phase, std::vector<std::function<void()>>> s_systems;
 float s_unsimulated = 0;
 
+std::function<void()> s_open, s_close;
+
+/// Closes even when what it wraps throws.
+class Bracket {
+public:
+    Bracket() {
+        if (s_open) Guarded("bracket", s_open);
+    }
+    Bracket(const Bracket&) = delete;
+    Bracket& operator=(const Bracket&) = delete;
+    ~Bracket() {
+        if (s_close) Guarded("bracket", s_close);
+    }
+};
+
 void Run(Phase phase) {
     for (const auto& system : s_systems[phase]) Guarded("system", system);
 }
@@ -25,7 +40,13 @@ void AddSystem(Phase phase, std::function<void()> step) {
     s_systems[phase].push_back(std::move(step));
 }
 
+void SetBracket(std::function<void()> open, std::function<void()> close) {
+    s_open = std::move(open);
+    s_close = std::move(close);
+}
+
 void RunFrame(float seconds) {
+    const Bracket bracket;
     Time::Advance(seconds);
     Lifecycle::RunStarts();
     Resources::Advance();
@@ -52,15 +73,19 @@ void RunFrame(float seconds) {
 }
 
 void DeliverFocus(bool focused) {
+    const Bracket bracket;
     Lifecycle::DeliverFocus(focused);
 }
 void DeliverPause(bool paused) {
+    const Bracket bracket;
     Lifecycle::DeliverPause(paused);
 }
 void DeliverQuit() {
+    const Bracket bracket;
     Lifecycle::DeliverQuit();
 }
 void Clear() {
+    const Bracket bracket;
     Lifecycle::DestroyTopLevel(true);
 }
 

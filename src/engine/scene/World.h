@@ -23,6 +23,10 @@ void AddSystem(Phase phase, std::function<void()> step);
 
 void RunFrame(float seconds);
 
+/// `open` runs before, and `close` after, every frame and every delivery below, so that the game can treat what one of
+/// them changes as one step.
+void SetBracket(std::function<void()> open, std::function<void()> close);
+
 /// Each goes to every component that has come alive on an active object.
 void DeliverFocus(bool focused);
 void DeliverPause(bool paused);
