@@ -13,11 +13,15 @@
 namespace {
 bool s_renameFails = false;
 bool s_syncFails = false;
+/// Fails only the renames onto paths that end so.
+std::string s_renameFailsOnto;
 } // namespace
 
 // Stands in for the C library's, because no state of a folder makes the rename alone fail.
 extern "C" int rename(const char* from, const char* to) noexcept {
-    if (!s_renameFails) return renameat(AT_FDCWD, from, AT_FDCWD, to);
+    const bool fails =
+        s_renameFails || (!s_renameFailsOnto.empty() && std::string_view(to).ends_with(s_renameFailsOnto));
+    if (!fails) return renameat(AT_FDCWD, from, AT_FDCWD, to);
     errno = EIO;
     return -1;
 }
@@ -187,6 +191,30 @@ TEST_F(Records, UnwrittenChangesAreReportedAndSavedAtQuitUnlessAllIsDeleted) {
     World::DeliverQuit();
     EXPECT_EQ(Text("Dropped"), "missing");
     EXPECT_EQ(Text("Kept"), "{" + Member("a", 1) + "}");
+}
+
+TEST_F(Records, ABatchThatLandsInPartKeepsItsJournalUntilTheRestLands) {
+    SaveRecord("A", "v", 1);
+    SaveRecord("B", "v", 1);
+    s_renameFailsOnto = "/B.json";
+    testing::internal::CaptureStderr();
+    {
+        const Batch batch;
+        SaveRecord("A", "v", 2);
+        SaveRecord("B", "v", 2);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("\"B\" could not be saved"));
+    const std::string journal = Folders::Data() + "/Record/Batch.journal";
+    EXPECT_EQ(Text("A"), "{" + Member("v", 2) + "}");
+    EXPECT_EQ(Text("B"), "{" + Member("v", 1) + "}");
+    ASSERT_TRUE(Files::Exists(journal));
+    EXPECT_THAT(*Files::Read(journal), testing::HasSubstr(R"(\"2\")"));
+    EXPECT_EQ(GetIntRecord("B", "v", 0), 2);
+
+    s_renameFailsOnto.clear();
+    SaveRecord("C", "v", 1);
+    EXPECT_EQ(Text("B"), "{" + Member("v", 2) + "}");
+    EXPECT_FALSE(Files::Exists(journal));
 }
 
 TEST_F(Records, AnUnreadableFileIsLeftAloneUntilItReads) {
