@@ -232,12 +232,13 @@ void LevelScene::RefreshUserLife() {
     if (const auto countdown = timers.GetCountDownTimer(kLifeTimer)) lifeTime->SetText(countdown->GetCurrentTimeMS());
 }
 
+// The counters leave out what is saved but still flying in, and count it up as the icons land.
 void LevelScene::RefreshUserDiamond() {
-    diamondNum->SetText(std::to_string(UserData::Instance().GetDiamond()));
+    diamondNum->SetText(std::to_string(LevelSceneFX::ShownBalance(false)));
 }
 
 void LevelScene::RefreshUserCoin() {
-    gold1Num->SetText(NumberHelper::DoubleToStringScientific(UserData::Instance().GetCoin()));
+    gold1Num->SetText(NumberHelper::DoubleToStringScientific(LevelSceneFX::ShownBalance(true)));
 }
 
 void LevelScene::RefreshUserOfflineCoin() {

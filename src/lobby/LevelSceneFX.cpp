@@ -22,11 +22,14 @@ constexpr int kIcons = 10;
 constexpr float kUnit = Canvas::kUnitsPerWorldUnit;
 constexpr const char* kMask = "UIMaskWindow";
 
-void Credit(bool gold, double part) {
+/// What the analytics and the counter hear of one part that has arrived.
+void Announce(bool gold, double part) {
+    UserData& user = UserData::Instance();
+    const double shown = LevelSceneFX::ShownBalance(gold);
     if (gold)
-        UserData::Instance().AddCoin(part, OutputWay::Default);
+        user.AnnounceCoinGain(part, shown, OutputWay::Default);
     else
-        UserData::Instance().AddDiamond(static_cast<int>(part), OutputWay::Default);
+        user.AnnounceDiamondGain(static_cast<int>(part), static_cast<int>(shown), OutputWay::Default);
 }
 
 } // namespace
@@ -60,7 +63,21 @@ void LevelSceneFX::FlyDiamonds(int diamonds, OutputWay way) {
         UserData::Instance().AddDiamond(diamonds, way);
 }
 
+double LevelSceneFX::Unshown(bool gold) {
+    double sum = 0;
+    if (const LevelSceneFX* fx = Instance())
+        for (const auto& flyIn : fx->m_flyIns)
+            if (flyIn->gold == gold) sum += flyIn->unshown;
+    return sum;
+}
+
+double LevelSceneFX::ShownBalance(bool gold) {
+    const UserData& user = UserData::Instance();
+    return std::max(0.0, (gold ? user.GetCoin() : user.GetDiamond()) - Unshown(gold));
+}
+
 void LevelSceneFX::AddGold(double gold, OutputWay way) {
+    UserData::Instance().StoreCoinGain(gold);
     const auto [part, last] = SplitGold(gold);
     Console::Info(fmt::format("addNum == {}     endNum == {}  gold == {}", part, last, gold));
     Show(true, kIcons, part, last);
@@ -68,6 +85,7 @@ void LevelSceneFX::AddGold(double gold, OutputWay way) {
 }
 
 void LevelSceneFX::AddDiamond(int gold, OutputWay way) {
+    UserData::Instance().StoreDiamondGain(gold);
     const auto [part, last] = SplitDiamond(gold);
     Console::Info(fmt::format("addNum == {}     endNum == {}  gold == {}", part, last, gold));
     Show(false, kIcons, part, last);
@@ -78,7 +96,7 @@ void LevelSceneFX::Show(bool gold, int num, double addNum, double endNum) {
     UIManager::OpenUIWindow(kMask);
     static constexpr std::array kX{-0.4f, -0.25f, -0.1f, 0.0f, 0.1f, 0.25f, 0.4f};
     static constexpr std::array kY{-0.1f, -0.06f, -0.02f, 0.0f, 0.02f, 0.06f, 0.1f};
-    auto flyIn = std::make_shared<FlyIn>(FlyIn{gold, addNum * (num - 1) + endNum});
+    auto flyIn = std::make_shared<FlyIn>(FlyIn{gold, addNum * (num - 1) + endNum, num});
     m_flyIns.push_back(flyIn);
     for (int index = 0; index < num; ++index) {
         float x = kX[static_cast<std::size_t>(Random::Range(0, 7000) / 1000)];
@@ -116,8 +134,7 @@ Routine LevelSceneFX::CreateIcon(std::shared_ptr<FlyIn> flyIn, int index, int co
         .SetEase(Ease::InCubic)
         .OnComplete([this, flyIn, part, &icon, &counter] {
             PlayScale(counter.Parent() ? *counter.Parent() : counter);
-            flyIn->unpaid -= part;
-            Credit(flyIn->gold, part);
+            Arrive(*flyIn, part);
             icon.Destroy();
             AudioPlayManager::PlaySFX2D("ui_coin_reward");
         });
@@ -125,7 +142,8 @@ Routine LevelSceneFX::CreateIcon(std::shared_ptr<FlyIn> flyIn, int index, int co
 
 Routine LevelSceneFX::CloseMaskWindow() {
     co_await Seconds(1.5f);
-    UIManager::CloseUIWindow(kMask, false);
+    // With its animation, so that a window it paused on its layer resumes.
+    UIManager::CloseUIWindow(kMask);
 }
 
 void LevelSceneFX::PlayScale(Object& counter) {
@@ -135,9 +153,21 @@ void LevelSceneFX::PlayScale(Object& counter) {
     Tweens::Scale(counter, 1, 0.05f).SetDelay(0.06f);
 }
 
-void LevelSceneFX::PayUnpaid() {
+void LevelSceneFX::Arrive(FlyIn& flyIn, double part) {
+    if (flyIn.iconsLeft <= 0) return;
+    // The last icon shows the whole rest, so that the counter ends exactly at the balance.
+    flyIn.unshown = --flyIn.iconsLeft == 0 ? 0 : flyIn.unshown - part;
+    Announce(flyIn.gold, part);
+    std::erase_if(m_flyIns, [](const auto& each) { return each->iconsLeft == 0; });
+}
+
+void LevelSceneFX::ShowUnarrived() {
     for (const auto& flyIn : m_flyIns)
-        if (flyIn->unpaid > 1e-9) Credit(flyIn->gold, std::exchange(flyIn->unpaid, 0));
+        if (flyIn->iconsLeft > 0 && flyIn->unshown > 1e-9) {
+            const double rest = std::exchange(flyIn->unshown, 0);
+            flyIn->iconsLeft = 0;
+            Announce(flyIn->gold, rest);
+        }
     m_flyIns.clear();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The lobby's way of paying gold and diamonds: the amount is split into ten parts, ten icons pop up, drop a little and
-// fly to the counter in the top bar, and each part is credited as its icon arrives. Whatever has not arrived when the
-// lobby goes away is credited then, so that no part is lost.
+// The lobby's way of paying gold and diamonds: the whole amount is saved at once, with the claim that pays it, so that
+// no end of the game can lose it. Then the amount is split into ten parts, ten icons pop up, drop a little and fly to
+// the counter in the top bar, and the counter and analytics count each part as its icon arrives. Whatever has not
+// arrived when the lobby goes away is counted then.
 
 #include "core/Game.h"
 #include "data/Enums.h"
@@ -30,28 +31,35 @@ public:
     void AddGold(double gold, OutputWay way);
     void AddDiamond(int gold, OutputWay way);
 
+    /// What is saved but still on its way to the counter.
+    static double Unshown(bool gold);
+    /// The balance less what is still on its way, never below 0.
+    static double ShownBalance(bool gold);
+
     Ref<Object> fxParent;
     Ref<Object> goldStarParent;
     Ref<Object> goldTrs;
     Ref<Object> diamondTrs;
 
-    /// What one fly-in still owes.
+    /// What one fly-in has still to show.
     struct FlyIn {
         bool gold = true;
-        double unpaid = 0;
+        double unshown = 0;
+        int iconsLeft = 0;
     };
 
 protected:
     void OnAlive() override { s_instance = this; }
-    void OnDestroy() override { PayUnpaid(); }
-    void OnQuit() override { PayUnpaid(); }
+    void OnDestroy() override { ShowUnarrived(); }
+    void OnQuit() override { ShowUnarrived(); }
 
 private:
     void Show(bool gold, int num, double addNum, double endNum);
     Routine CreateIcon(std::shared_ptr<FlyIn> flyIn, int index, int count, double part, Vec3 offset);
     Routine CloseMaskWindow();
     void PlayScale(Object& counter);
-    void PayUnpaid();
+    void Arrive(FlyIn& flyIn, double part);
+    void ShowUnarrived();
 
     std::vector<std::shared_ptr<FlyIn>> m_flyIns;
     static inline Ref<LevelSceneFX> s_instance;

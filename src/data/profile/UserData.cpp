@@ -67,7 +67,7 @@ void UserData::SetCoin(double num) {
 }
 
 void UserData::AddCoin(double num, OutputWay way) {
-    SetCoin(GetCoin() + num);
+    StoreCoinGain(num);
     AnnounceGain(kGold, num, GetCoin(), way);
 }
 
@@ -86,13 +86,29 @@ void UserData::SetDiamond(int num) {
 }
 
 void UserData::AddDiamond(int num, OutputWay way) {
-    SetDiamond(Sum(GetDiamond(), num));
+    StoreDiamondGain(num);
     AnnounceGain(kDiamonds, num, GetDiamond(), way);
 }
 
 void UserData::DelDiamond(int num, ConsumeWay way) {
     SetDiamond(std::max(0, Difference(GetDiamond(), num)));
     AnnounceSpending(kDiamonds, num, GetDiamond(), way);
+}
+
+void UserData::StoreCoinGain(double num) {
+    SetCoin(GetCoin() + num);
+}
+
+void UserData::StoreDiamondGain(int num) {
+    SetDiamond(Sum(GetDiamond(), num));
+}
+
+void UserData::AnnounceCoinGain(double num, double shownBalance, OutputWay way) {
+    AnnounceGain(kGold, num, shownBalance, way);
+}
+
+void UserData::AnnounceDiamondGain(int num, int shownBalance, OutputWay way) {
+    AnnounceGain(kDiamonds, num, shownBalance, way);
 }
 
 int UserData::GetCurLife() const {

@@ -45,6 +45,12 @@ public:
     void SetDiamond(int num);
     void AddDiamond(int num, OutputWay way);
     void DelDiamond(int num, ConsumeWay way);
+    /// A gain saved now and announced later, part by part, as the lobby shows it arriving: `shownBalance` is the
+    /// balance the counter shows once that part has arrived.
+    void StoreCoinGain(double num);
+    void StoreDiamondGain(int num);
+    void AnnounceCoinGain(double num, double shownBalance, OutputWay way);
+    void AnnounceDiamondGain(int num, int shownBalance, OutputWay way);
     int GetCurLife() const;
     void SetCurLife(int num);
     void AddCurLife(int num);
