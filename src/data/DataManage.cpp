@@ -1,5 +1,6 @@
 #include "data/DataManage.h"
 
+#include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Random.h"
 
@@ -8,6 +9,12 @@ namespace game {
 std::string DataManage::GetRandmoName() const {
     const int number = engine::Random::Range(1, DataConfigName::RowCount() - 1);
     return DataConfigName::Row(number)[ConfigNameType::Name1].Text();
+}
+
+void DataManage::HandOffGold(double gold, double savedBefore) {
+    UserData::Instance().StoreCoinGain(gold - savedBefore);
+    changeLevelSceneAddGold = true;
+    addGoldNum = gold;
 }
 
 } // namespace game

@@ -22,9 +22,11 @@ public:
     bool isGameOver = false;
     /// The player's place in a lost match, counted from 0.
     int iRanking = 1;
-    /// The lobby pays `addGoldNum` when it next opens.
+    /// The lobby shows `addGoldNum` flying in when it next opens; the gold is saved already.
     bool changeLevelSceneAddGold = false;
     double addGoldNum = 0;
+    /// Saves a result's gold at once, less what was saved of it before, and leaves the whole to the lobby to show.
+    void HandOffGold(double gold, double savedBefore = 0);
     /// The lobby opens on its soldiers page.
     bool AddSoldier = false;
     /// The lobby opens on its heroes page.

@@ -89,6 +89,16 @@ std::vector<TableRow<ConfigBoxType>> GetRewardByBoxTyep2(const std::vector<Table
     return kept;
 }
 
+/// Credits what one card shows.
+void PayCard(int rewardType, const ChestReward& key, OutputWay way) {
+    if (rewardType == 3)
+        UserData::Instance().AddHeroDebris(static_cast<CharacterProfession>(std::stoi(key.at(0))), 2, way);
+    else if (rewardType == 2)
+        UserData::Instance().AddCoin(std::stod(key.at(0)), way);
+    else if (rewardType == 1)
+        EquipData::Instance().AddEquip(std::stoi(key.at(0)), 1, way);
+}
+
 } // namespace
 
 std::vector<int> ChestCards(ChestTyep kind) {
@@ -131,26 +141,22 @@ void TreasuretChesCard::OnAlive() {
     hero->SetActive(false);
 }
 
-void TreasuretChesCard::InitCard(int rewardType, const ChestReward& key, OutputWay way) {
+void TreasuretChesCard::InitCard(int rewardType, const ChestReward& key) {
     bgImg->LoadPicture(boxImg2);
     if (rewardType == 3) {
         hero->SetActive(true);
         const auto id = static_cast<CharacterProfession>(std::stoi(key.at(0)));
-        UserData::Instance().AddHeroDebris(id, 2, way);
         heroname->SetText(SoldierMgr::Instance().GetName(id) + "x2");
         SetDebrisIcon(id);
     } else if (rewardType == 2) {
         gold->SetActive(true);
-        const double amount = std::stod(key.at(0));
-        num->SetText(NumberHelper::DoubleToStringScientific(amount));
-        UserData::Instance().AddCoin(amount, way);
+        num->SetText(NumberHelper::DoubleToStringScientific(std::stod(key.at(0))));
     } else if (rewardType == 1) {
         equip->SetActive(true);
         const int id = std::stoi(key.at(0));
         front->LoadPicture("Equip/" + DataConfigEquip::Row(id)[ConfigEquipType::IconID].Text());
         bg->LoadPicture("LevelScene/equip_quality_" + key.at(1));
         equipname->SetText(key.at(2));
-        EquipData::Instance().AddEquip(id, 1, way);
     }
 }
 
@@ -194,6 +200,7 @@ void TreasureChestWindow::InitTreasureChest(ChestTyep kind) {
         if (Object* old = treasureChest.Get()) old->Destroy();
         treasureChest = &Instantiate(look.resource, root.Get());
         outway = look.way;
+        if (!std::exchange(m_paidAhead, false)) PayCards();
     }
     Object& chest = *treasureChest;
     chest.SetLocalPosition({0, -62, 0});
@@ -203,6 +210,26 @@ void TreasureChestWindow::InitTreasureChest(ChestTyep kind) {
     skeletonState->completed.Add([this](const std::string& animation) { DropEnd(animation); });
     skeletonState->eventRaised.Add([this](const std::string& event) { OnChestEvent(event); });
     AudioPlayManager::PlaySFX2D("ui_box");
+}
+
+void TreasureChestWindow::PayCards() {
+    rewardID = GetRewardType();
+    for (std::size_t index = 0; index < m_cards.size(); ++index) {
+        const int rewardType = rewardID.at(index + 1);
+        Card& card = m_cards[index];
+        card = {rewardType, GetReward(rewardID.at(0), rewardType)};
+        // The guide's first chest always pays the same, whatever was drawn.
+        if (!RecordManager::GetBoolRecord("Guid", "isGuidByLevelScen", false))
+            card = index < 2 ? Card{1, {"2", "1", "宽刃斧"}} : Card{3, {"6"}};
+        PayCard(card.shownType, card.reward, outway);
+    }
+}
+
+void TreasureChestWindow::PayReplay(ChestTyep kind) {
+    chestType = kind;
+    outway = LookOf(kind).way;
+    PayCards();
+    m_paidAhead = true;
 }
 
 void TreasureChestWindow::DropEnd(const std::string& animation) {
@@ -235,21 +262,13 @@ Routine TreasureChestWindow::PlayCard(int index) {
     Object& card = CreartCard();
     Ref<Object> cardRef = &card;
     (index == 1 ? card1 : index == 2 ? card2 : card3) = cardRef;
-    if (index == 1) rewardID = GetRewardType();
-    const int rewardType = rewardID.at(static_cast<std::size_t>(index));
-    ChestReward reward = GetReward(rewardID.at(0), rewardType);
-    int shownType = rewardType;
-    // The guide's first chest always pays the same, whatever was drawn.
-    if (!RecordManager::GetBoolRecord("Guid", "isGuidByLevelScen", false)) {
-        reward = index < 3 ? ChestReward{"2", "1", "宽刃斧"} : ChestReward{"6"};
-        shownType = index < 3 ? 1 : 3;
-    }
+    const Card& shown = m_cards.at(static_cast<std::size_t>(index - 1));
 
     const CardPath& path = kPaths[static_cast<std::size_t>(index - 1)];
     Tweens::Scale(card, 1.3f, 0.17f);
     Tweens::LocalMove(card, Axis::Y, 650, 0.17f);
     Tweens::LocalRotate(card, {10, 90, 8}, 0.17f).SetDelay(0.17f);
-    StartRoutine(InitCard(0.34f, cardRef, shownType, std::move(reward)));
+    StartRoutine(InitCard(0.34f, cardRef, shown.shownType, shown.reward));
     Tweens::LocalRotate(card, {0, 0, 0}, 0.17f).SetDelay(0.34f);
     Tweens::LocalMove(card, Axis::X, path.slideX, 0.136f).SetDelay(0.34f);
     Tweens::LocalMove(card, {path.place, 0}, path.moveSeconds).SetDelay(0.476f);
@@ -272,7 +291,7 @@ Routine TreasureChestWindow::PlayCard(int index) {
 Routine TreasureChestWindow::InitCard(float time, Ref<Object> card, int rewardType, ChestReward key) {
     co_await Seconds(time);
     if (!card) co_return;
-    card->Require<TreasuretChesCard>().InitCard(rewardType, key, outway);
+    card->Require<TreasuretChesCard>().InitCard(rewardType, key);
     AudioPlayManager::PlaySFX2D("ui_card_fly");
 }
 
@@ -334,6 +353,7 @@ void TreasureChestWindow::OnClickBuyChest() {
         UserData& user = UserData::Instance();
         if (user.GetDiamond() >= kMysteryPrice) {
             user.DelDiamond(kMysteryPrice, ConsumeWay::ADChest3);
+            PayReplay(chestType);
             if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserDiamond();
             StartRoutine(ShowEnd(true));
         } else {
@@ -351,7 +371,7 @@ void TreasureChestWindow::ChestReplay(ChestTyep kind) {
     const auto open = UIManager::OpenWindows();
     if (isShowEnd || !playEnd || std::ranges::find(open, this) == open.end()) return;
     ShowIf(videoBtn, false);
-    chestType = kind;
+    PayReplay(kind);
     StartRoutine(ShowEnd(true));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The opening of one treasure chest: it drops in, opens in three stages, and each stage throws out a card that turns
-// to show and credit its reward. Then the player closes it or opens the same kind again: the mystery chest for
+// The opening of one treasure chest: all three rewards are drawn and saved as it opens, with whatever paid for it, so
+// that no end of the game can use a chest and pay nothing. It drops in, opens in three stages, and each stage throws
+// out a card that turns to show its reward. Then the player closes it or opens the same kind again: the mystery chest for
 // diamonds, the wooden and gold chests for an advert.
 
 #include "data/Enums.h"
@@ -29,7 +30,7 @@ class TreasuretChesCard : public Component {
 public:
     static void Describe(Description<TreasuretChesCard>& description);
 
-    void InitCard(int rewardType, const ChestReward& key, OutputWay way);
+    void InitCard(int rewardType, const ChestReward& key);
     void SetDebrisIcon(CharacterProfession hero);
 
     Ref<Image> bgImg;
@@ -78,6 +79,16 @@ public:
     std::vector<int> rewardID;
 
 private:
+    /// A card's reward as drawn, and the type it shows.
+    struct Card {
+        int shownType = 0;
+        ChestReward reward;
+    };
+
+    /// Draws and credits the three cards of the chest on show.
+    void PayCards();
+    /// Pays the next opening at the moment it is bought, before the chest comes round again.
+    void PayReplay(ChestTyep kind);
     Routine ShowEnd(bool isBuy);
     Routine PlayCard(int index);
     Object& CreartCard();
@@ -88,6 +99,8 @@ private:
     void EndOpening();
     ChestReward DrawEquipment(int boxtype);
 
+    std::array<Card, 3> m_cards;
+    bool m_paidAhead = false;
     static inline Ref<TreasureChestWindow> s_instance;
 };
 

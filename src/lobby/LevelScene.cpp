@@ -125,7 +125,7 @@ void LevelScene::OnStart() {
     if (!unlocked) ChangePage(page, true);
     tipObj->Owner().SetActive(false);
     if (std::exchange(handOff.changeLevelSceneAddGold, false)) {
-        if (LevelSceneFX* fx = LevelSceneFX::Instance()) fx->AddGold(handOff.addGoldNum, OutputWay::BattleFinish);
+        if (LevelSceneFX* fx = LevelSceneFX::Instance()) fx->ShowGold(handOff.addGoldNum, OutputWay::BattleFinish);
         handOff.addGoldNum = 0;
     }
 

@@ -78,6 +78,10 @@ double LevelSceneFX::ShownBalance(bool gold) {
 
 void LevelSceneFX::AddGold(double gold, OutputWay way) {
     UserData::Instance().StoreCoinGain(gold);
+    ShowGold(gold, way);
+}
+
+void LevelSceneFX::ShowGold(double gold, OutputWay way) {
     const auto [part, last] = SplitGold(gold);
     Console::Info(fmt::format("addNum == {}     endNum == {}  gold == {}", part, last, gold));
     Show(true, kIcons, part, last);

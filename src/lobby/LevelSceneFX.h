@@ -30,6 +30,8 @@ public:
 
     void AddGold(double gold, OutputWay way);
     void AddDiamond(int gold, OutputWay way);
+    /// Flies in gold that the claim has saved already.
+    void ShowGold(double gold, OutputWay way);
 
     /// What is saved but still on its way to the counter.
     static double Unshown(bool gold);

@@ -68,6 +68,7 @@ void GameEndWindow::OnOpen() {
 void GameEndWindow::InitGameEnd(int place) {
     rank = place;
     m_handedOff = false;
+    m_savedGold = 0;
     // The last result may have been left before its animation ended.
     for (TierEmblem* emblem : {skeletonGraphic.Get(), skeletonGraphicLevel.Get()}) {
         emblem->complete.Clear();
@@ -250,10 +251,26 @@ void GameEndWindow::LevelShown(bool gain) {
 
 void GameEndWindow::HandOff(double gold) {
     m_handedOff = true;
-    DataManage& handOff = DataManage::Instance();
-    handOff.changeLevelSceneAddGold = true;
-    handOff.addGoldNum = gold;
+    DataManage::Instance().HandOffGold(gold, std::exchange(m_savedGold, 0));
     GameEntry::ChangeScene(ApplicationManager::LevelScene);
+}
+
+void GameEndWindow::SavePlainGold() {
+    if (m_handedOff || m_savedGold > 0 || !Owner().IsActive()) return;
+    m_savedGold = addGold;
+    UserData::Instance().StoreCoinGain(m_savedGold);
+}
+
+void GameEndWindow::OnPause(bool paused) {
+    // The system may end a game in the background without a word, so the plain gold is saved on the way there.
+    if (paused) SavePlainGold();
+}
+
+void GameEndWindow::OnQuit() {
+    if (m_handedOff || !Owner().IsActive()) return;
+    SavePlainGold();
+    m_handedOff = true;
+    UserData::Instance().AnnounceCoinGain(m_savedGold, UserData::Instance().GetCoin(), OutputWay::BattleFinish);
 }
 
 void GameEndWindow::FightLog(EFightstate state) {

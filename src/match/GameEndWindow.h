@@ -35,6 +35,13 @@ public:
     /// The reward of the doubling advert; nothing once the player has left by another button.
     void VideoCallBack();
 
+protected:
+    /// Leaving the result unclaimed, for the background or for good, pays what its plain claim pays.
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+public:
+
     Ref<TierEmblem> skeletonGraphic;
     Ref<TierEmblem> skeletonGraphicLevel;
     Ref<Text> randkText;
@@ -61,10 +68,14 @@ private:
     void LevelShown(bool gain);
     void PlaceOnStar(Object& effect, int star);
     void HandOff(double gold);
+    /// Saves what the plain claim pays, once, while the player has not claimed.
+    void SavePlainGold();
     void FightLog(EFightstate state);
 
     int m_total = 0;
     bool m_handedOff = false;
+    /// The gold saved ahead of the claim, which the claim then does not save again.
+    double m_savedGold = 0;
     static inline Ref<GameEndWindow> s_instance;
 };
 

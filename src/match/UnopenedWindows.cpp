@@ -122,9 +122,7 @@ Routine OldResultWindow::ShowLevel(int change, bool win) {
 }
 
 void OldResultWindow::HandOff(double gold) {
-    DataManage& handOff = DataManage::Instance();
-    handOff.changeLevelSceneAddGold = true;
-    handOff.addGoldNum = gold;
+    DataManage::Instance().HandOffGold(gold);
     bgObj->SetActive(false);
     GameEntry::ChangeScene(ApplicationManager::LevelScene);
 }
