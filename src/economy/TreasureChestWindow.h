@@ -2,8 +2,8 @@
 
 // The opening of one treasure chest: all three rewards are drawn and saved as it opens, with whatever paid for it, so
 // that no end of the game can use a chest and pay nothing. It drops in, opens in three stages, and each stage throws
-// out a card that turns to show its reward. Then the player closes it or opens the same kind again: the mystery chest for
-// diamonds, the wooden and gold chests for an advert.
+// out a card that turns to show its reward. Then the player closes it or opens the same kind again: the mystery chest
+// for diamonds, the wooden and gold chests for an advert.
 
 #include "data/Enums.h"
 #include "engine/gui/Gui.h"

@@ -234,7 +234,7 @@ void LevelScene::RefreshUserLife() {
 
 // The counters leave out what is saved but still flying in, and count it up as the icons land.
 void LevelScene::RefreshUserDiamond() {
-    diamondNum->SetText(std::to_string(LevelSceneFX::ShownBalance(false)));
+    diamondNum->SetText(std::to_string(static_cast<int>(LevelSceneFX::ShownBalance(false))));
 }
 
 void LevelScene::RefreshUserCoin() {

@@ -41,7 +41,6 @@ protected:
     void OnQuit() override;
 
 public:
-
     Ref<TierEmblem> skeletonGraphic;
     Ref<TierEmblem> skeletonGraphicLevel;
     Ref<Text> randkText;

@@ -162,6 +162,11 @@ TEST_F(Payouts, EachChestKindThrowsItsOwnCardsAndTheGuidesChestAlwaysTheSame) {
         const int shardsBefore = allShards(), luBu = shards(6), itemsBefore = items(),
                   axes = EquipData::Instance().GetEquipInfo(2).num;
         UIManager::OpenTreasureChest(c.kind);
+        // All three cards are saved as the chest opens, before any is shown.
+        kit::Run(0.1f);
+        RecordManager::CleanCache();
+        EXPECT_DOUBLE_EQ(user.GetCoin() - gold, perMinute * c.goldMinutes) << name;
+        EXPECT_EQ(items() - itemsBefore, static_cast<int>(std::ranges::count(c.cards, 1))) << name;
         kit::Run(5);
         TreasureChestWindow* window = TreasureChestWindow::Instance();
         ASSERT_NE(window, nullptr);
@@ -208,7 +213,11 @@ TEST_F(Payouts, AChestThatIsEndingTakesNoReplay) {
     // A replay bought at the end opens the chest again and counts another opening.
     UIManager::OpenTreasureChest(ChestTyep::Chest3);
     kit::Run(5);
+    const int axes = EquipData::Instance().GetEquipInfo(2).num;
     window->OnClickBuyChest();
+    // The replay's cards (the guide's: two axes) are saved with its price.
+    RecordManager::CleanCache();
+    EXPECT_EQ(EquipData::Instance().GetEquipInfo(2).num - axes, 2);
     kit::Run(1);
     EXPECT_EQ(UserData::Instance().GetDiamond(), 300);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "kaixiangzi", 0), 3);
