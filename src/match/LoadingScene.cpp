@@ -12,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Time.h"
+#include "match/MatchRules.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -32,6 +33,8 @@ void LoadingScene::Describe(Description<LoadingScene>& d) {
     d.Field("tipText", &LoadingScene::tipText);
     d.Field("matchTipText", &LoadingScene::matchTipText);
     d.Field("logoImg", &LoadingScene::logoImg);
+    d.Optional("matchTitle", &LoadingScene::matchTitle);
+    d.Optional("matchIcon", &LoadingScene::matchIcon);
 }
 
 void LoadingScene::OnAlive() {
@@ -58,6 +61,8 @@ void LoadingScene::OnStart() {
         if (BeginLoad(target)) {
             const bool matched =
                 target == ApplicationManager::TutorialScene || GameData::Instance().gameType == GameType::Match;
+            // A match against the computer names the battlefield it goes to, not a search for opponents.
+            if (matchTitle && !matched) matchTitle->SetText(BattlefieldOf(UserData::Instance().GetLevel()).title);
             StartRoutine(matched ? StartMatch() : StartGame());
         }
     }
@@ -117,6 +122,7 @@ Routine LoadingScene::Gather(const char* gathered) {
     matchText->SetText(gathered);
     matchNumText->SetText("3");
     matchNumText->Owner().SetActive(true);
+    if (matchIcon) matchIcon->SetActive(false);
     co_await Seconds(0.8f);
     matchNumText->SetText("2");
     co_await Seconds(0.8f);

@@ -37,6 +37,9 @@ public:
     Ref<Text> tipText;
     Ref<Text> matchTipText;
     Ref<Image> logoImg;
+    /// The panel's title, and the emblem that stands where the countdown digit will; both may be absent.
+    Ref<Text> matchTitle;
+    Ref<Object> matchIcon;
     std::vector<std::string> tipString;
     std::shared_ptr<SceneLoad> async;
 
