@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <utility>
 
 namespace game::bench {
@@ -22,6 +23,13 @@ void PrepareBenchGame() {
 bool& CoreStarted() {
     static bool started = false;
     return started;
+}
+
+double ProcessCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
 } // namespace game::bench

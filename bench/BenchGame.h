@@ -8,5 +8,7 @@ namespace game::bench {
 void PrepareBenchGame();
 /// Whether the core services have been started, by a benchmark's own set-up or by the start-up hooks.
 bool& CoreStarted();
+/// CPU time that the process has used on all its threads together, the renderer's included.
+double ProcessCpuMilliseconds();
 
 } // namespace game::bench

@@ -9,18 +9,10 @@
 #include "playtest/Script.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
 using namespace game;
-
-double ProcessCpuMilliseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
-}
 
 void DrawLobby(benchmark::State& state) {
     bench::PrepareBenchGame();
@@ -31,14 +23,15 @@ void DrawLobby(benchmark::State& state) {
     // Shaders and glyphs are made by the first frames, which are not to be measured.
     Renderer::DrawFrame();
     Renderer::Finish();
-    const double before = ProcessCpuMilliseconds();
+    const double before = bench::ProcessCpuMilliseconds();
     for (auto _ : state) {
         playtest::RunFrame();
         Renderer::DrawFrame();
         Renderer::Finish();
     }
     // The renderer's threads do most of the work, which the CPU column leaves out.
-    state.counters["allThreadsCpu"] = (ProcessCpuMilliseconds() - before) / static_cast<double>(state.iterations());
+    state.counters["allThreadsCpu"] =
+        (bench::ProcessCpuMilliseconds() - before) / static_cast<double>(state.iterations());
     World::Clear();
     // The match benchmarks play from a new profile.
     PrepareProfile("new");

@@ -1,6 +1,7 @@
 // A real match held at a fixed number of units: every unit is kept from harm, waves and the clock are stopped, and the
 // twelve teams go on seeking, chasing and fighting each other. `MatchFrame` is one frame of it undrawn; `DrawMatch`
-// draws it too, with the camera over the middle of the field so that the crowd is on screen.
+// draws it too, with the camera over the middle of the field so that the crowd is on screen, at each of the engine's
+// quality levels; its "allThreadsCpu" is the CPU time of a frame on all threads together.
 
 #include "BenchGame.h"
 #include "battle/Character.h"
@@ -11,6 +12,7 @@
 #include "core/pool/GameObjectManager.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,9 +106,11 @@ BENCHMARK(MatchFrame)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void DrawMatch(benchmark::State& state) {
     StartMatch(static_cast<int>(state.range(0)));
+    const int quality = std::exchange(Device::Requests().qualityLevel, static_cast<int>(state.range(1)));
     // Over the middle, far enough out for the whole crowd.
     Object& middle = Object::Create("Middle");
     CameraMovement::instance->camTarget = &middle;
+    const double before = bench::ProcessCpuMilliseconds();
     for (auto _ : state) {
         World::RunFrame(kFrameSeconds);
         // The player's team zooms the camera late in each frame.
@@ -114,9 +119,13 @@ void DrawMatch(benchmark::State& state) {
         Renderer::Finish();
     }
     state.counters["units"] = UnitsOnField();
+    // The quality levels differ most in the renderer's threads, which the CPU column leaves out.
+    state.counters["allThreadsCpu"] =
+        (bench::ProcessCpuMilliseconds() - before) / static_cast<double>(state.iterations());
+    Device::Requests().qualityLevel = quality;
     World::Clear();
 }
-BENCHMARK(DrawMatch)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawMatch)->ArgNames({"", "quality"})->ArgsProduct({{400}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 /// One frame as the window runs it, drawn with the whole field in view.
 double DrawnFrameMilliseconds() {

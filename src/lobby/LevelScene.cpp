@@ -23,6 +23,7 @@
 #include "lobby/LevelSceneGuid.h"
 #include "lobby/LevelScrollView.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/SettingWindows.h"
 #include "progression/SoldierWindows.h"
 #include "services/AndroidManager.h"
 #include "services/OutsideSdks.h"
@@ -385,10 +386,10 @@ void LevelScene::OnScrollScrollBarValueChange() {
 }
 
 void LevelScene::InitQuality() {
-    const int quality = RecordManager::GetIntRecord("GameSettingData", "GameQuality", 1);
+    const auto step = QualityOf(RecordManager::GetIntRecord("GameSettingData", "GameQuality", 1));
     ScreenRequests& screen = Device::Requests();
     if (!Device::IsEditor()) {
-        screen.qualityLevel = quality == 3 ? 1 : 0;
+        screen.qualityLevel = step ? step->engineLevel : 0;
         screen.verticalSync = 1;
     }
     screen.frameRate = 60;

@@ -40,9 +40,10 @@ std::string Lower(std::string text) {
 
 std::optional<QualityStep> QualityOf(int quality) {
     switch (quality) {
+    // Each label draws at its own engine level, so that a step up shows on the screen.
     case 1: return QualityStep{"标准", 0};
-    case 2: return QualityStep{"高清", 0};
-    case 3: return QualityStep{"超清", 1};
+    case 2: return QualityStep{"高清", 1};
+    case 3: return QualityStep{"超清", 2};
     default: return std::nullopt;
     }
 }

@@ -9,7 +9,7 @@
 
 namespace game {
 
-/// Picture quality 1 to 3: its label and the engine's level.
+/// Picture quality 1 to 3: its label and the engine's quality level, the cheapest first.
 struct QualityStep {
     const char* label;
     int engineLevel;

@@ -1,6 +1,7 @@
 #include "core/persistence/RecordManager.h"
 #include "data/tables/Tables.h"
 #include "economy/DayTaskManager.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Resources.h"
 #include "lobby/FightPage.h"
 #include "lobby/GameEntry.h"
@@ -103,7 +104,11 @@ TEST(Lobby, QualityCyclesOnlyKnownValues) {
     EXPECT_EQ(NextQuality(1), 2);
     EXPECT_EQ(NextQuality(3), 1);
     EXPECT_EQ(NextQuality(7), 7);
-    EXPECT_EQ(QualityOf(1)->engineLevel, QualityOf(2)->engineLevel);
+    // Every step up draws at a dearer level of the engine.
+    EXPECT_EQ(QualityOf(1)->engineLevel, 0);
+    EXPECT_LT(QualityOf(1)->engineLevel, QualityOf(2)->engineLevel);
+    EXPECT_LT(QualityOf(2)->engineLevel, QualityOf(3)->engineLevel);
+    EXPECT_EQ(QualityOf(3)->engineLevel, DrawQuality::kLevels - 1);
     EXPECT_FALSE(QualityOf(0));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainScene.h"
+#include "lobby/SettingWindows.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Legibility.h"
 #include "playtest/Script.h"
@@ -203,6 +204,14 @@ void Autoplay(const Arguments& arguments) {
     SetAutoplay(arguments[0] == "on");
 }
 
+/// Draws at once at a picture quality of the settings, 1 to 3, as a match would after the lobby set it; the record
+/// stays as it is.
+void Quality(const Arguments& arguments) {
+    const auto step = QualityOf(Parse<int>(arguments[0]));
+    Expect(step.has_value(), "expected 1, 2 or 3");
+    Device::Requests().qualityLevel = step->engineLevel;
+}
+
 void Dump(const Arguments&) {
     using Json = nlohmann::ordered_json;
     Json dump{{"scene", Scenes::ActiveName()}, {"windows", OpenWindows()}, {"texts", Json::array()}};
@@ -273,6 +282,7 @@ const std::vector<Command>& Commands() {
         {"expect-record", 3, 3, ExpectRecord},
         {"load-scene", 1, 1, [](Args args) { Scenes::LoadNow(args[0]); }},
         {"screenshot", 1, 1, [](Args args) { Renderer::SaveScreenshot(args[0]); }},
+        {"quality", 1, 1, Quality},
         {"dump", 0, 0, Dump},
         {"watch-legible", 1, 2, WatchLegible},
         {"advert", 1, 1,

@@ -19,7 +19,7 @@ struct ScreenRequests {
     int frameRate = 60; ///< frames a second; kept whatever the monitor does
     /// Frames a second while only idle animations move, below `frameRate`; 0 never rests. A new scene clears it.
     int restingFrameRate = 0;
-    int qualityLevel = 2;
+    int qualityLevel = 2; ///< 0 to 2, the cheapest first: what each draws is in `engine/render/Quality.h`
     int verticalSync = 0;
     glm::ivec2 resolution{0, 0}; ///< never changes the display mode or the window
     bool multiTouch = true;

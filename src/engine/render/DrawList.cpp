@@ -57,7 +57,8 @@ bool SeeThrough::Covers(const View& view, Vec3 center, float radius) {
 }
 
 void DrawList::AddShadow(Vec3 center, float radius, bool rimmed) {
-    if (radius <= 0) return;
+    // A rim keeps a pale figure apart from pale ground, so it stays at every quality level.
+    if (radius <= 0 || (!rimmed && !m_quality.shadows)) return;
     static const Picture spot("shadow", kShadowPicture);
     static const Picture rim("shadow-rim", kRimPicture);
     AppendQuad(Triangles({Plane::Ground, kShadowOrder, 0, &(rimmed ? rim : spot).Texture()}),

@@ -4,6 +4,7 @@
 // marks on it, the solid meshes, and whatever is in the air.
 
 #include "engine/render/Flats.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Skin.h"
 
 #include <optional>
@@ -60,13 +61,14 @@ struct FlatStyle {
 
 class DrawList {
 public:
-    explicit DrawList(const View& view) : m_view(view) {}
+    explicit DrawList(const View& view) : m_view(view), m_quality(DrawQuality::Current()) {}
 
     const View& GetView() const { return m_view; }
+    const DrawQuality& Quality() const { return m_quality; }
 
     /// Without poses the parts stay where they were modelled.
     void AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look, std::span<const PartPose> poses = {});
-    /// A soft dark spot on the ground.
+    /// A soft dark spot on the ground, where the quality level draws shadows; a rimmed one at every level.
     void AddShadow(Vec3 center, float radius, bool rimmed = false);
     /// The list to add triangles to, in pixels; good until the next call.
     std::vector<Vertex2D>& Triangles(const FlatStyle& style);
@@ -83,6 +85,7 @@ private:
     void PaintFlats(bool onGround) const;
 
     View m_view;
+    DrawQuality m_quality;
     std::vector<PartMatrix> m_matrices;
     std::vector<MeshBatch> m_ground;
     std::vector<MeshBatch> m_solids;

@@ -59,10 +59,11 @@ void Effect::Draw(DrawList& list) const {
     const View& view = list.GetView();
     const Mat4 world = Owner().WorldMatrix();
     const float scale = LargestScale(world), pixelsPerUnit = view.pixelsPerUnit * scale;
+    const float density = list.Quality().effectDensity;
     for (std::size_t index = 0; index < m_playback.Layers().size(); ++index) {
         const EffectLayer& layer = *m_playback.Layers()[index];
         if (layer.IsOver(m_playback.Age()) || !view.Sees(world[3], layer.reach * scale)) continue;
-        const auto pieces = layer.Pieces({m_playback.Age(), m_playback.Seed(index), tint});
+        const auto pieces = layer.Pieces({m_playback.Age(), m_playback.Seed(index), tint, false, density});
         if (layer.mesh) {
             DrawMeshes(list, layer, pieces, world);
         } else if (!pieces.empty()) {

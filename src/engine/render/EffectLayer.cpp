@@ -4,6 +4,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Picture.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -60,7 +62,12 @@ float EffectLayer::LargestSize() const {
 
 std::vector<EffectLayer::Piece> EffectLayer::Pieces(const Moment& moment) const {
     std::vector<Piece> pieces;
+    // A piece is kept or left out by its number alone, so that thinning never makes pieces flicker.
+    const auto kept = [&](int index) {
+        return static_cast<int>(std::ceil(static_cast<float>(index) * moment.density));
+    };
     for (int index = 0; index < count; ++index) {
+        if (moment.density < 1 && kept(index + 1) == kept(index)) continue;
         // A loop is in full swing from its first frame, with its pieces spread over one life.
         const float share = static_cast<float>(index) / static_cast<float>(count);
         float seconds = moment.age - delay + (loop ? life.y : -over) * share;

@@ -28,6 +28,8 @@ struct EffectLayer {
         unsigned seed;
         Color tint;
         bool inInterface = false; ///< Its axis is z and everything stays in x and y.
+        /// Share of the pieces that are drawn, 0 to 1, spread evenly over them; the first always is.
+        float density = 1;
     };
 
     explicit EffectLayer(const MarkupNode& node);

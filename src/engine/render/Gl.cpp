@@ -2,6 +2,7 @@
 
 #include "engine/platform/Display.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
@@ -176,6 +177,38 @@ Target::Target(glm::ivec2 size) : m_color(size) {
 void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, Id());
     glViewport(0, 0, Size().x, Size().y);
+}
+
+Canvas::Canvas(glm::ivec2 size, int samples) : m_size(size), m_samples(samples) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const GLsizei taken = samples > 1 ? std::min(samples, static_cast<int>(most)) : 0;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_color.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, taken, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_depth.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, taken, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_color.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth.Id());
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    if (!complete) throw std::runtime_error("cannot make a canvas of that size");
+}
+
+void Canvas::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Id());
+    glViewport(0, 0, m_size.x, m_size.y);
+}
+
+void Canvas::CopyToBound(glm::ivec2 size) const {
+    GLint screen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Id());
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      m_size == size ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
 }
 
 const Texture& WhiteTexture() {

@@ -111,6 +111,29 @@ private:
     Handle m_framebuffer{Handle::Kind::Framebuffer};
 };
 
+/// A picture that is drawn only to be copied onto the screen: its colour and depth may take several samples a pixel.
+class Canvas {
+public:
+    /// More samples than the driver offers are cut to what it offers; 1 takes one a pixel.
+    Canvas(glm::ivec2 size, int samples);
+
+    /// Also sets the viewport.
+    void Bind() const;
+    /// Copies the picture over the whole viewport of the bound framebuffer, stretched and filtered where the sizes
+    /// differ, and leaves that framebuffer bound.
+    void CopyToBound(glm::ivec2 size) const;
+    glm::ivec2 Size() const { return m_size; }
+    /// As asked for, before any cut.
+    int Samples() const { return m_samples; }
+
+private:
+    Handle m_color{Handle::Kind::Renderbuffer};
+    Handle m_depth{Handle::Kind::Renderbuffer};
+    Handle m_framebuffer{Handle::Kind::Framebuffer};
+    glm::ivec2 m_size;
+    int m_samples;
+};
+
 /// One white pixel.
 const Texture& WhiteTexture();
 /// Clears the colour and depth of the bound target.

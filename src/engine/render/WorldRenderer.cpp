@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Scenery.h"
 #include "engine/render/ScreenEffect.h"
@@ -38,10 +39,16 @@ std::vector<ScreenEffect*> EffectsOf(const Camera& camera) {
 }
 
 /// Binds where the picture goes while that many effects have yet to read it: one of two spare targets in turn, and at
-/// last the camera's own. Returns the texture of a spare one.
-const gl::Texture* BindDestination(const Camera& camera, glm::ivec2 pixels, std::ptrdiff_t readersLeft) {
+/// last the camera's own, or the canvas on its way to the screen. Returns the texture of a spare one.
+const gl::Texture* BindDestination(const Camera& camera, glm::ivec2 pixels, std::ptrdiff_t readersLeft,
+                                   const gl::Canvas* canvas) {
     if (readersLeft == 0) {
-        camera.target ? camera.target->Target().Bind() : Renderer::BindScreen();
+        if (camera.target)
+            camera.target->Target().Bind();
+        else if (canvas)
+            canvas->Bind();
+        else
+            Renderer::BindScreen();
         return nullptr;
     }
     static std::array<std::optional<gl::Target>, 2> spares;
@@ -51,19 +58,34 @@ const gl::Texture* BindDestination(const Camera& camera, glm::ivec2 pixels, std:
     return &spare->ColorTexture();
 }
 
-void DrawCamera(const Camera& camera, glm::ivec2 pixels) {
+void DrawCamera(const Camera& camera, glm::ivec2 pixels, const gl::Canvas* canvas = nullptr) {
     const std::vector<ScreenEffect*> effects = EffectsOf(camera);
     const auto readsSource = [](const ScreenEffect* effect) { return effect->shader->ReadsSource(); };
     auto readersLeft = std::count_if(effects.begin(), effects.end(), readsSource);
 
-    const gl::Texture* picture = BindDestination(camera, pixels, readersLeft);
+    const gl::Texture* picture = BindDestination(camera, pixels, readersLeft, canvas);
     gl::Clear(camera.background);
     DrawVisuals(camera, pixels);
     for (ScreenEffect* effect : effects) {
         const gl::Texture* source = nullptr;
-        if (readsSource(effect)) source = std::exchange(picture, BindDestination(camera, pixels, --readersLeft));
+        if (readsSource(effect))
+            source = std::exchange(picture, BindDestination(camera, pixels, --readersLeft, canvas));
         effect->Run(camera, source);
     }
+}
+
+/// A camera that draws to the screen goes through a canvas where the quality level draws the world smaller than the
+/// screen or with several samples a pixel.
+void DrawToScreen(const Camera& camera, glm::ivec2 pixels) {
+    const DrawQuality quality = DrawQuality::Current();
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(pixels) * quality.worldScale)), glm::ivec2(1));
+    if (size == pixels && quality.samples <= 1) return DrawCamera(camera, pixels);
+    static std::optional<gl::Canvas> canvas;
+    if (!canvas || canvas->Size() != size || canvas->Samples() != quality.samples)
+        canvas.emplace(size, quality.samples);
+    DrawCamera(camera, size, &*canvas);
+    Renderer::BindScreen();
+    canvas->CopyToBound(pixels);
 }
 
 template <class T>
@@ -95,7 +117,7 @@ void InstallWorldRenderer() {
     });
     Renderer::AddPass(DrawStage::World, [](glm::ivec2 pixels) {
         for (const Camera* camera : Camera::All())
-            if (!camera->target) DrawCamera(*camera, pixels);
+            if (!camera->target) DrawToScreen(*camera, pixels);
     });
 
     Markup::AddCheck("mesh", [](const std::string& path) { Resources::Require<Mesh>(path); });

@@ -2,9 +2,11 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/EffectLayer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Scenery.h"
 #include "engine/render/ScreenEffect.h"
@@ -14,7 +16,10 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
+#include <cmath>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace engine {
 namespace {
@@ -30,11 +35,15 @@ class Stage : public testing::Test {
 protected:
     Stage() { Device::SetScreenSize({kSide, kSide}); }
 
+    /// The pixel of the picture over a point of the ground.
+    glm::ivec2 PixelAt(float x, float z) const {
+        const Vec2 at = camera.WorldToViewport({x, 0, z});
+        return {static_cast<int>(at.x * kSide), static_cast<int>((1 - at.y) * kSide)};
+    }
     /// The colour drawn over a point of the ground, each channel rounded to none or full.
     int Seen(float x, float z) const {
-        const Vec2 at = camera.WorldToViewport({x, 0, z});
-        const Color color =
-            Renderer::Capture().At(static_cast<int>(at.x * kSide), static_cast<int>((1 - at.y) * kSide));
+        const glm::ivec2 pixel = PixelAt(x, z);
+        const Color color = Renderer::Capture().At(pixel.x, pixel.y);
         return (color.r > 0.5f ? kRed : 0) | (color.g > 0.5f ? kGreen : 0) | (color.b > 0.5f ? kBlue : 0);
     }
 
@@ -197,6 +206,51 @@ TEST_F(Stage, APropOverTheFocusLetsEveryOtherPixelThrough) {
     SeeThrough::focus = std::pair(Vec3(30, 0, 30), 0.5f);
     EXPECT_EQ(plainAround(), 16);
     SeeThrough::focus.reset();
+}
+
+TEST_F(Stage, EachQualityLevelDrawsTheWorldItsOwnWay) {
+    // A small slab with a wide shadow, on the ground away from everything else.
+    Model& slab = Object::Create("Slab").Add<Model>();
+    slab.SetMesh(std::make_shared<Mesh>(
+        Markup::FromText(R"(<mesh shadow="1.5"><box size="0.2" color="#FF00FF"/></mesh>)", "slab")->root));
+    slab.Owner().SetPosition({-2, 0, -2});
+    struct Look {
+        int level;
+        bool shadow;
+        bool softEdges; ///< the rim of the ground blends into the background
+    };
+    for (const auto [level, shadow, softEdges] : {Look{0, false, true}, Look{1, true, false}, Look{2, true, true}}) {
+        Device::Requests().qualityLevel = level;
+        const Bitmap picture = Renderer::Capture();
+        const auto green = [&](glm::ivec2 pixel) { return picture.At(pixel.x, pixel.y).g; };
+        EXPECT_EQ(green(PixelAt(-2.9f, -2)) < green(PixelAt(2, -2.5f)) - 0.05f, shadow) << level;
+        // Across the rim, where it runs aslant, an aliased picture has only the ground's green and black.
+        std::set<int> greens;
+        const glm::ivec2 from = PixelAt(-5, 2.5f), to = PixelAt(-2.2f, 2.5f);
+        for (int x = from.x; x <= to.x; ++x) greens.insert(static_cast<int>(std::lround(green({x, from.y}) * 255)));
+        EXPECT_EQ(greens.size() > 2, softEdges) << level;
+    }
+}
+
+TEST(Effects, AThinnedLayerKeepsTheSamePiecesAtEveryMoment) {
+    const auto layer = [](int count) {
+        return EffectLayer(
+            Markup::FromText(fmt::format(R"(<particles image="Render/Blank" count="{}" life="1" loop="true" speed="1 2"
+            spread="180" size="0.1"/>)",
+                                         count),
+                             "sparks")
+                ->root);
+    };
+    const EffectLayer sparks = layer(10);
+    for (const float age : {0.2f, 0.7f, 1.9f}) {
+        const auto all = sparks.Pieces({age, 7, kWhite});
+        const auto half = sparks.Pieces({age, 7, kWhite, false, 0.5f});
+        ASSERT_EQ(all.size(), 10);
+        ASSERT_EQ(half.size(), 5);
+        for (std::size_t i = 0; i < half.size(); ++i) EXPECT_EQ(half[i].position, all[2 * i].position) << age;
+    }
+    EXPECT_EQ(layer(1).Pieces({0.5f, 7, kWhite, false, 0.5f}).size(), 1);
+    EXPECT_EQ(DrawQuality::OfLevel(-1).effectDensity, DrawQuality::OfLevel(0).effectDensity);
 }
 
 TEST_F(Stage, SkinsDressChosenMaterialsAndOverlaysCoverAll) {
