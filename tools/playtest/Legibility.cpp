@@ -4,6 +4,7 @@
 #include "engine/gui/Inspect.h"
 #include "engine/gui/Joystick.h"
 #include "engine/gui/Text.h"
+#include "engine/platform/Device.h"
 #include "match/FlageImage.h"
 #include "match/GameView.h"
 
@@ -75,8 +76,13 @@ std::optional<Rect> ScreenRect(const Object* object) {
 /// The pieces of the display that a plate must keep off: the buttons, the stick as drawn, the clock and the banner.
 std::vector<std::pair<std::string, Rect>> Obstacles(const GameView& view) {
     std::vector<std::pair<std::string, Rect>> obstacles;
-    for (const VisibleControl& control : Inspect::Controls())
-        if (!control.object->Get<Joystick>()) obstacles.emplace_back("the control " + control.handler, control.rect);
+    const Vec2 screen(Device::ScreenSize());
+    for (const VisibleControl& control : Inspect::Controls()) {
+        // A guide card that takes a tap anywhere covers the screen on purpose; it is no control to keep off.
+        const bool everywhere = Area(control.rect) > screen.x * screen.y / 2;
+        if (!control.object->Get<Joystick>() && !everywhere)
+            obstacles.emplace_back("the control " + control.handler, control.rect);
+    }
     if (view.joystick && !view.joystick->Owner().Children().empty())
         if (const auto stick = ScreenRect(&view.joystick->Owner().Child(0)))
             obstacles.emplace_back("the stick", *stick);
