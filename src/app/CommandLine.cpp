@@ -8,12 +8,17 @@ namespace {
 
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
+constexpr int kTallestShape = 3;
 
 glm::ivec2 ParseSize(const std::string& text) {
     const std::vector<std::string> sides = Split(text, 'x');
     const glm::ivec2 size{TryParse<int>(sides.front()).value_or(0), TryParse<int>(sides.back()).value_or(0)};
     if (sides.size() != 2 || glm::clamp(size, kSmallestSide, kLargestSide) != size)
         throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 720x1280");
+    // The screens fill their width at the cost of the sides, so a taller shape would cut off the first scene's
+    // consent box, and with it the way in.
+    if (size.y > kTallestShape * size.x)
+        throw CLI::ValidationError("--size", "the screen may be at most three times as tall as it is wide");
     return size;
 }
 

@@ -5,10 +5,14 @@
 #include "engine/scene/Description.h"
 #include "engine/scene/Object.h"
 #include "lobby/LevelScene.h"
+#include "lobby/LevelScrollView.h"
 #include "services/SensorsManager.h"
 
 namespace game {
 namespace {
+
+/// The page of the fight button, the guide's only way out.
+constexpr int kFightPage = 2;
 
 void Show(Object& object, bool shown) {
     if (object.IsActiveSelf() != shown) object.SetActive(shown);
@@ -63,7 +67,7 @@ void LevelSceneGuid::NextGuid() {
     // Whatever step a restarted lobby resumes at, the fight button stays the way out of the guide.
     eventPermeate->target = &guidTarget_Fighting->Owner();
     if (guidIndex != 1) return;
-    if (LevelScene* lobby = LevelScene::Instance()) lobby->ChangePage(2, false);
+    if (LevelScene* lobby = LevelScene::Instance()) lobby->ChangePage(kFightPage, false);
     guidTarget_Fighting->ShowMask();
     const Vec3 at = dialogueObj->Offset();
     dialogueObj->SetOffset({at.x, 290, at.z});
@@ -74,6 +78,10 @@ void LevelSceneGuid::NextGuid() {
 
 void LevelSceneGuid::OnFrame() {
     if (!isGuid) return;
+    // The veil takes every touch but the fight button's, so a swipe that turned the page would leave no way out: the
+    // lobby goes back to the fight page.
+    if (LevelScene* lobby = LevelScene::Instance(); lobby && lobby->levelScrollView->GetPageNum() != kFightPage)
+        lobby->ChangePage(kFightPage, false);
     Object* target = eventPermeate->target.Get();
     Show(*arrow, target && guidIndex != 6);
     Show(*arrow2, target && guidIndex == 6);

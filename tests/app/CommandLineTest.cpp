@@ -25,6 +25,10 @@ TEST(CommandLine, EachFailureIsOneClearLineAndANonZeroExit) {
         {"./brindova --nonsense", "--nonsense"},
         {"./brindova --size 720", "WIDTHxHEIGHT"},
         {"./brindova --settings /absent.json", "/absent.json"},
+        {"./brindova --settings /tmp", "cannot read the settings file /tmp"},
+        // Taller than that, the first scene's consent box would lie off the screen.
+        {"./brindova --size 720x2800", "three times as tall"},
+        {"./playtest --size 64x8192 -", "three times as tall"},
         {"./brindova --data-dir /dev/null/saves", "/dev/null/saves"},
         {"./playtest --clock noon -", "--clock"},
         {R"(printf 'wait 1\nfly\n' | ./playtest -)", "-:2: fly: unknown command"},

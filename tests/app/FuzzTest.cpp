@@ -6,6 +6,7 @@
 #include "core/persistence/RecordTable.h"
 #include "data/profile/UserData.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/gui/TextLayout.h"
 #include "lobby/GameEntry.h"
 #include "lobby/SettingWindows.h"
@@ -177,6 +178,7 @@ void Fuzz::TypedNames(int cases) {
         // The profile keeps the name without the spaces around it.
         UserData::Instance().SetUserName(name);
         ASSERT_NE(name.find(UserData::Instance().GetUserName()), std::string::npos) << testing::PrintToString(name);
+        ASSERT_LE(DecodeUtf8(UserData::Instance().GetUserName()).size(), UserData::kNameLimit);
     }
 }
 

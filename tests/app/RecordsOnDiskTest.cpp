@@ -8,10 +8,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -36,6 +38,8 @@ struct Launch {
     bool unprivileged = false;
     /// Killed without warning after this long; never when zero.
     std::chrono::milliseconds killAfter{0};
+    /// The output takes the error lines too.
+    bool withErrors = false;
 };
 
 struct Outcome {
@@ -95,6 +99,7 @@ Outcome RunGame(const Folder& folder, const Launch& launch) {
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
+        if (launch.withErrors) dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
         if (launch.killAfter.count() > 0) {
@@ -204,7 +209,7 @@ void ExpectKept(const Snapshot& before, const std::optional<fs::path>& damaged =
     }
 }
 
-enum class Damage { Truncated, Emptied, Noise };
+enum class Damage { Truncated, Emptied, Noise, Nested, NumbersAsText };
 
 std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) {
     switch (damage) {
@@ -215,6 +220,13 @@ std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) 
         std::string noise(std::max<std::size_t>(text.size(), 64), '\0');
         for (char& byte : noise) byte = static_cast<char>(random.Range(0, 256));
         return noise;
+    }
+    // Far deeper than a reader that recurses could follow.
+    case Damage::Nested: return R"({"a":)" + std::string(20000, '[') + std::string(20000, ']') + "}";
+    // A changed byte before every number, in the fields of each type; the settings hold no such field.
+    case Damage::NumbersAsText: {
+        static const std::regex number(R"((m_content\\":\\")(-?[0-9]))");
+        return std::regex_replace(text, number, "$1p$2");
     }
     }
     return text;
@@ -233,8 +245,9 @@ void DamageEachFile(bool everyKind, void (*prepare)(const Folder&)) {
     prepare(model);
     const std::vector<fs::path> files = RecordFiles(model.Data());
     for (std::size_t index = 0; index < files.size(); ++index)
-        for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::Noise}) {
-            if (!everyKind && static_cast<std::size_t>(damage) != index % 3) continue;
+        for (const Damage damage :
+             {Damage::Truncated, Damage::Emptied, Damage::Noise, Damage::Nested, Damage::NumbersAsText}) {
+            if (!everyKind && static_cast<std::size_t>(damage) != index % 5) continue;
             Folder folder("damaged");
             fs::copy(model.Data(), folder.Data(), fs::copy_options::recursive);
             const fs::path file = folder.Data() / fs::relative(files[index], model.Data());
@@ -257,7 +270,7 @@ TEST(DamagedRecords, EachFileInTurnDamagedOneWay) {
     DamageEachFile(false, PrepareMiddling);
 }
 
-TEST(LongDamagedRecords, EachFileInTurnTruncatedEmptiedAndFilledWithNoise) {
+TEST(LongDamagedRecords, EachFileInTurnDamagedEveryWay) {
     DamageEachFile(true, PrepareMiddling);
     DamageEachFile(true, PreparePlayed);
 }
@@ -284,6 +297,25 @@ TEST(DamagedRecords, AReadOnlyFolderLeavesEveryRecordAsItWas) {
     fs::permissions(folder.Path(), fs::perms::all);
     EXPECT_TRUE(
         ReachesPlayableScreen(RunGame(folder, {.options = {"--clock", "2026-12-19T10:00:00"}, .unprivileged = true})));
+    EXPECT_EQ(Take(folder.Data()), before);
+}
+
+TEST(DamagedRecords, SettingsThatAreAFolderAreKeptAndALockThatIsAFolderRefusesTheStart) {
+    Folder folder("folders");
+    PrepareMiddling(folder);
+    const fs::path settings = folder.Data() / "Preferences.json";
+    fs::remove(settings);
+    fs::create_directories(settings / "inside");
+    EXPECT_TRUE(ReachesPlayableScreen(RunGame(folder, {})));
+    EXPECT_TRUE(fs::is_directory(settings / "inside"));
+
+    fs::remove_all(settings);
+    fs::remove(folder.Data() / ".lock");
+    fs::create_directory(folder.Data() / ".lock");
+    const Snapshot before = Take(folder.Data());
+    const Outcome refused = RunGame(folder, {.withErrors = true});
+    EXPECT_NE(refused.status, 0);
+    EXPECT_THAT(refused.output, testing::HasSubstr(".lock is not the game's lock file; remove it to start the game"));
     EXPECT_EQ(Take(folder.Data()), before);
 }
 

@@ -108,6 +108,18 @@ TEST_F(Profile, DamagedValuesReadAsZeroAndTheGoldsFileIsKeptAside) {
     EXPECT_EQ(user.GetCoin(), 0);
 }
 
+TEST_F(Profile, AStoredNameReadsUnderTheTypedCap) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(10'000'000, 'a'), "aaaaaaaa"},
+        {"常山赵子龙常山赵子龙", "常山赵子龙常山赵"},
+        {"赵子龙", "赵子龙"},
+    };
+    for (const auto& [stored, shown] : cases) {
+        RecordManager::SaveRecord("UserName", "Name", stored);
+        EXPECT_EQ(user.GetUserName(), shown);
+    }
+}
+
 TEST_F(Profile, NameHeroesAndSkillsSurviveARestart) {
     Listen(ProfileEvents::piecelog, "piece");
     Listen(ProfileEvents::obtainItems, "item");

@@ -479,6 +479,8 @@ TEST_F(LobbyFlow, ARenameIsSavedTrimmedAndARefusedOneChangesNothing) {
 }
 
 TEST_F(LobbyFlow, ThePagerStaysWithinItsPagesAndADragStopsItsSnap) {
+    // Past the lobby's guide, which holds the fight page.
+    RecordManager::SaveRecord("Guid", "isGuidByLevelScen", true);
     EnterLobby();
     LevelScrollView& pager = *LevelScene::Instance()->levelScrollView;
     ScrollView& strip = *pager.scrollRect;

@@ -128,7 +128,15 @@ void UserData::DelCurLife(int num) {
 }
 
 std::string UserData::GetUserName() const {
-    return GetStringRecord(kNameRecord, "Name", "我");
+    std::string name = GetStringRecord(kNameRecord, "Name", "我");
+    // Cut after the last allowed character: every byte but a UTF-8 continuation byte starts one.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && characters++ == kNameLimit) {
+            name.resize(i);
+            break;
+        }
+    return name;
 }
 
 void UserData::SetUserName(std::string_view name) {

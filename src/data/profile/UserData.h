@@ -56,6 +56,9 @@ public:
     void AddCurLife(int num);
     void DelCurLife(int num);
 
+    /// Characters of a name, as many as the rename field takes.
+    static constexpr std::size_t kNameLimit = 8;
+    /// At most `kNameLimit` characters, whatever an edited file holds.
     std::string GetUserName() const;
     void SetUserName(std::string_view name);
     /// Whether the first tutorial is finished.
