@@ -6,6 +6,7 @@
 #include "core/persistence/RecordTable.h"
 #include "core/resources/ResourceIOTool.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -28,6 +29,10 @@ bool s_stopped = false;
 int s_batchDepth = 0;
 /// A journal is on disk whose batch has not wholly landed.
 bool s_journalPending = false;
+/// The batch writes the settings file too.
+bool s_withPreferences = false;
+/// The journal's name for the settings file: no record can be called so.
+constexpr const char* kPreferencesEntry = "/Preferences";
 /// The data folder whose journal has been dealt with.
 std::optional<std::string> s_recoveredFolder;
 
@@ -111,7 +116,14 @@ std::vector<RecordJournal::Entry> PendingEntries() {
         }
         entries.push_back({name, record.table->Serialize()});
     }
+    if (std::exchange(s_withPreferences, false))
+        if (const auto unflushed = Preferences::PeekUnflushed())
+            entries.push_back({kPreferencesEntry, unflushed->text});
     return entries;
+}
+
+std::string PreferencesPath() {
+    return PathTool::GetAbsolutePath(ResLoadLocation::Persistent, "Preferences.json");
 }
 
 /// Replaces the files of the entries, and then drops the journal once nothing of its batch is left to write. A record
@@ -119,6 +131,11 @@ std::vector<RecordJournal::Entry> PendingEntries() {
 void Land(const std::vector<RecordJournal::Entry>& entries) {
     for (const auto& [name, text] : entries) {
         try {
+            if (name == kPreferencesEntry) {
+                Files::Write(PreferencesPath(), text);
+                Preferences::MarkFlushed();
+                continue;
+            }
             Files::Write(FilePath(name), text);
             s_RecordCache.erase(name);
         } catch (const std::runtime_error& error) {
@@ -194,6 +211,11 @@ bool SaveUnwritten() {
     return UnwrittenNames().empty();
 }
 
+void SavePreferencesWithBatch() {
+    s_withPreferences = true;
+    if (s_batchDepth == 0) Commit();
+}
+
 void BeginBatch() {
     ++s_batchDepth;
 }
@@ -226,6 +248,10 @@ void Recover() {
     }
     // Until each file is replaced, reads see the journal's text, as they would have without the end of the process.
     for (const auto& [name, content] : *entries) {
+        if (name == kPreferencesEntry) {
+            Preferences::Reload();
+            continue;
+        }
         CachedRecord& record = s_RecordCache[name];
         record.table = std::make_shared<RecordTable>(RecordTable::Analysis(content).table);
         record.isRead = true;

@@ -82,6 +82,10 @@ public:
     ~Batch() { EndBatch(); }
 };
 
+/// Makes the current batch (or, outside one, a batch now) write the small settings file too, for an action that keeps
+/// part of its state there.
+void SavePreferencesWithBatch();
+
 /// Finishes, or drops, the batch that a process ended during. Every access does this on its first use of a data
 /// folder; the start-up calls it before anything else reads a record.
 void Recover();

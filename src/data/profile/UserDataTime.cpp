@@ -140,7 +140,8 @@ int UserData::GetShowADTotalCount() const {
 void UserData::SetOfflineTime() {
     Console::Info("设置离线时间");
     Preferences::SetString(kOfflineKey, std::to_string(GetTimeStamp()));
-    Preferences::Flush();
+    // The time marks the offline gold as paid, so it lands with the gold or not at all.
+    RecordManager::SavePreferencesWithBatch();
 }
 
 double UserData::GetOfflineTime() const {

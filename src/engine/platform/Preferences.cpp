@@ -110,10 +110,24 @@ void StopSaving() {
     s_stopped = true;
 }
 
+std::optional<Unflushed> PeekUnflushed() {
+    if (!s_changed || s_stopped || s_keepFile) return std::nullopt;
+    return Unflushed{s_path, s_values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"};
+}
+
+void MarkFlushed() {
+    s_changed = false;
+}
+
+void Reload() {
+    s_path.clear();
+}
+
 void Flush() {
-    if (!s_changed || s_stopped || s_keepFile) return;
+    const auto unflushed = PeekUnflushed();
+    if (!unflushed) return;
     try {
-        Files::Write(s_path, s_values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+        Files::Write(unflushed->path, unflushed->text);
         s_changed = false;
     } catch (const std::runtime_error& error) {
         Report(std::string("could not be saved: ") + error.what());

@@ -5,6 +5,7 @@
 // written are reported on standard error and wait for the next `Flush`; a damaged file is copied aside before it is
 // replaced.
 
+#include <optional>
 #include <string>
 
 namespace engine::Preferences {
@@ -21,6 +22,17 @@ void Remove(const std::string& key);
 void Clear();
 
 void Flush();
+
+/// What `Flush` would write, and where; nothing when it would write nothing. For a caller that writes the file together
+/// with others and then calls `MarkFlushed`.
+struct Unflushed {
+    std::string path;
+    std::string text;
+};
+std::optional<Unflushed> PeekUnflushed();
+void MarkFlushed();
+/// Reads the file again at the next access, after someone else has replaced it.
+void Reload();
 /// Makes every later `Flush`, also those of pausing and quitting, write nothing until the process ends.
 void StopSaving();
 
