@@ -1,4 +1,5 @@
 #include "economy/RewardManager.h"
+#include "economy/TreasureChestWindow.h"
 
 #include "core/ApplicationManager.h"
 #include "core/CountDownTimerManager.h"
@@ -80,15 +81,15 @@ std::string RewardManager::PendingItem(const char* fallback) {
 }
 
 void RewardManager::Chest1Reward() {
-    UIManager::OpenTreasureChest(ChestTyep::Chest1);
+    TreasureChestWindow::OpenAndPay(ChestTyep::Chest1);
 }
 
 void RewardManager::Chest2Reward() {
-    UIManager::OpenTreasureChest(ChestTyep::Chest2);
+    TreasureChestWindow::OpenAndPay(ChestTyep::Chest2);
 }
 
 void RewardManager::Chest3Reward() {
-    UIManager::OpenTreasureChest(ChestTyep::Chest3);
+    TreasureChestWindow::OpenAndPay(ChestTyep::Chest3);
 }
 
 void RewardManager::ADDiamond() {

@@ -1,5 +1,7 @@
 #include "economy/Shop.h"
 
+#include "economy/TreasureChestWindow.h"
+
 #include "core/CountDownTimerManager.h"
 #include "core/NumberHelper.h"
 #include "core/persistence/RecordManager.h"
@@ -250,7 +252,7 @@ void ShopChest3Item::OnClickOpenChestByDiamond() {
 
 void ShopChest3Item::OnClickFreeBtn() {
     RecordManager::SaveRecord(kRecord, "GetFreeChest3", true);
-    UIManager::OpenTreasureChest(ChestTyep::Chest3);
+    TreasureChestWindow::OpenAndPay(ChestTyep::Chest3);
     InitChest3();
     if (LevelSceneGuid* guide = LevelSceneGuid::Instance()) guide->OnClickBtn();
     AliyunLog::Instance().Shoplog(EShopstate::free, "Chest3");

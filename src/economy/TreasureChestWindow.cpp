@@ -89,6 +89,31 @@ std::vector<TableRow<ConfigBoxType>> GetRewardByBoxTyep2(const std::vector<Table
     return kept;
 }
 
+ChestReward DrawEquipment(int boxtype) {
+    const std::vector<TableRow<ConfigBoxType>> rows = GetRewardByBoxTyep2(GetRewardByBoxType(boxtype), 1);
+    if (rows.empty()) return {"", "0", ""};
+    std::vector<int> weights;
+    for (const auto& row : rows) weights.push_back(row[ConfigBoxType::Weight].Int());
+    int total = 0;
+    for (const int weight : weights) total += weight;
+    // Draws start at 1, so the first row's chance is one short of its weight.
+    const auto& chosen = rows.at(static_cast<std::size_t>(PickWeightedRow(weights, Random::Range(1, total))));
+    const std::string qualities = chosen[ConfigBoxType::QualityWeight].Text();
+    int qualityTotal = 0;
+    for (const Cell& part : chosen[ConfigBoxType::QualityWeight].Pieces('|')) qualityTotal += part.Int();
+    const int quality = QualityOfDraw(qualities, Random::Range(1, qualityTotal));
+    const int id = FindEquip(chosen[ConfigBoxType::ItemID].Int(), quality);
+    if (id == 0) return {"", std::to_string(quality), ""};
+    return {std::to_string(id), std::to_string(quality), DataConfigEquip::Row(id)[ConfigEquipType::Item].Text()};
+}
+
+ChestReward DrawReward(ChestTyep kind, int boxtype, int index) {
+    if (index == 1) return DrawEquipment(boxtype);
+    if (index == 2) return {fmt::format("{}", UserData::Instance().GetOfflineMinutesCoin() * LookOf(kind).goldMinutes)};
+    if (index == 3) return {std::to_string(DrawHeroShard())};
+    return {"", ""};
+}
+
 /// Credits what one card shows.
 void PayCard(int rewardType, const ChestReward& key, OutputWay way) {
     if (rewardType == 3)
@@ -212,17 +237,32 @@ void TreasureChestWindow::InitTreasureChest(ChestTyep kind) {
     AudioPlayManager::PlaySFX2D("ui_box");
 }
 
-void TreasureChestWindow::PayCards() {
-    rewardID = GetRewardType();
-    for (std::size_t index = 0; index < m_cards.size(); ++index) {
-        const int rewardType = rewardID.at(index + 1);
-        Card& card = m_cards[index];
-        card = {rewardType, GetReward(rewardID.at(0), rewardType)};
+TreasureChestWindow::Cards TreasureChestWindow::DrawAndPay(ChestTyep kind) {
+    const std::vector<int> types = ChestCards(kind);
+    Cards cards;
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        const int rewardType = types.at(index + 1);
+        Card& card = cards[index];
+        card = {rewardType, DrawReward(kind, types.at(0), rewardType)};
         // The guide's first chest always pays the same, whatever was drawn.
         if (!RecordManager::GetBoolRecord("Guid", "isGuidByLevelScen", false))
             card = index < 2 ? Card{1, {"2", "1", "宽刃斧"}} : Card{3, {"6"}};
-        PayCard(card.shownType, card.reward, outway);
+        PayCard(card.shownType, card.reward, LookOf(kind).way);
     }
+    return cards;
+}
+
+void TreasureChestWindow::OpenAndPay(ChestTyep kind) {
+    s_paidCards = {kind, DrawAndPay(kind)};
+    UIManager::OpenTreasureChest(kind);
+}
+
+void TreasureChestWindow::PayCards() {
+    rewardID = GetRewardType();
+    if (s_paidCards && s_paidCards->first == chestType)
+        m_cards = std::exchange(s_paidCards, std::nullopt)->second;
+    else
+        m_cards = DrawAndPay(chestType);
 }
 
 void TreasureChestWindow::PayReplay(ChestTyep kind) {
@@ -317,29 +357,7 @@ void TreasureChestWindow::EndOpening() {
 }
 
 ChestReward TreasureChestWindow::GetReward(int boxtype, int index) {
-    if (index == 1) return DrawEquipment(boxtype);
-    if (index == 2)
-        return {fmt::format("{}", UserData::Instance().GetOfflineMinutesCoin() * LookOf(chestType).goldMinutes)};
-    if (index == 3) return {std::to_string(DrawHeroShard())};
-    return {"", ""};
-}
-
-ChestReward TreasureChestWindow::DrawEquipment(int boxtype) {
-    const std::vector<TableRow<ConfigBoxType>> rows = GetRewardByBoxTyep2(GetRewardByBoxType(boxtype), 1);
-    if (rows.empty()) return {"", "0", ""};
-    std::vector<int> weights;
-    for (const auto& row : rows) weights.push_back(row[ConfigBoxType::Weight].Int());
-    int total = 0;
-    for (const int weight : weights) total += weight;
-    // Draws start at 1, so the first row's chance is one short of its weight.
-    const auto& chosen = rows.at(static_cast<std::size_t>(PickWeightedRow(weights, Random::Range(1, total))));
-    const std::string qualities = chosen[ConfigBoxType::QualityWeight].Text();
-    int qualityTotal = 0;
-    for (const Cell& part : chosen[ConfigBoxType::QualityWeight].Pieces('|')) qualityTotal += part.Int();
-    const int quality = QualityOfDraw(qualities, Random::Range(1, qualityTotal));
-    const int id = FindEquip(chosen[ConfigBoxType::ItemID].Int(), quality);
-    if (id == 0) return {"", std::to_string(quality), ""};
-    return {std::to_string(id), std::to_string(quality), DataConfigEquip::Row(id)[ConfigEquipType::Item].Text()};
+    return DrawReward(chestType, boxtype, index);
 }
 
 void TreasureChestWindow::OnClickWindow() {

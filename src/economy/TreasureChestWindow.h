@@ -10,6 +10,7 @@
 #include "ui/UIManager.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 class Skeleton;
@@ -48,6 +49,12 @@ protected:
     void OnAlive() override;
 };
 
+/// A card's reward as drawn, and the type it shows.
+struct ChestCard {
+    int shownType = 0;
+    ChestReward reward;
+};
+
 class TreasureChestWindow : public UIWindowBase, public ChestOpener {
 public:
     static void Describe(Description<TreasureChestWindow>& description);
@@ -61,6 +68,8 @@ public:
     void OnClickCloseChest();
     /// The advert payout of a wooden or gold replay.
     void ChestReplay(ChestTyep kind);
+    /// Draws and saves the chest's three cards in the frame of the claim, then opens the window to show them.
+    static void OpenAndPay(ChestTyep kind);
 
     ChestReward GetReward(int boxtype, int index);
     /// The card list of the chest on show.
@@ -79,13 +88,11 @@ public:
     std::vector<int> rewardID;
 
 private:
-    /// A card's reward as drawn, and the type it shows.
-    struct Card {
-        int shownType = 0;
-        ChestReward reward;
-    };
+    using Card = ChestCard;
+    using Cards = std::array<ChestCard, 3>;
 
-    /// Draws and credits the three cards of the chest on show.
+    static Cards DrawAndPay(ChestTyep kind);
+    /// The cards of the chest on show: those paid as it was claimed, or drawn and credited now.
     void PayCards();
     /// Pays the next opening at the moment it is bought, before the chest comes round again.
     void PayReplay(ChestTyep kind);
@@ -97,10 +104,11 @@ private:
     void OnChestEvent(const std::string& event);
     void DropEnd(const std::string& animation);
     void EndOpening();
-    ChestReward DrawEquipment(int boxtype);
 
-    std::array<Card, 3> m_cards;
+    Cards m_cards;
     bool m_paidAhead = false;
+    /// Paid by `OpenAndPay` and not yet shown.
+    static inline std::optional<std::pair<ChestTyep, Cards>> s_paidCards;
     static inline Ref<TreasureChestWindow> s_instance;
 };
 
