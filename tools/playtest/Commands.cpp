@@ -6,6 +6,7 @@
 #include "engine/gui/Joystick.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Presence.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,7 @@
 #include "services/NativeMessages.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,8 @@ namespace game::playtest {
 namespace {
 
 constexpr float kDefaultLimit = 30;
+/// The exit status of a run that `end-after-steps` ended.
+constexpr int kEndedAtStep = 86;
 /// Long enough for a button's animation to reach its click.
 constexpr float kSettleSeconds = 0.3f;
 
@@ -94,6 +98,29 @@ void Tap(const Arguments& arguments) {
         complaint = fmt::format("{} would take the touch", hits.empty() ? "nothing" : hits.front()->Path());
     }
     throw std::runtime_error(complaint);
+}
+
+/// A tap where the game offers the control (at the point, when one is given), and nothing where it does not: for a
+/// relaunch that claims what is left.
+void TapIfShown(const Arguments& arguments) {
+    const bool at = arguments.size() == 3;
+    const Vec2 point = at ? PointAt(arguments, 1) : Vec2();
+    for (const VisibleControl& control : Inspect::Controls()) {
+        if (arguments[0] != "@" + control.handler && std::ranges::count(control.texts, arguments[0]) == 0) continue;
+        if (!at) return Tap(arguments);
+        if (control.rect.Contains(point)) return TapAt(point);
+    }
+}
+
+/// Ends the process at once, as a kill does, after that many further steps that make a write last; "off" stops
+/// counting. The status says where it ended.
+void EndAfterSteps(const Arguments& arguments) {
+    if (arguments[0] == "off") return Files::SetStepObserver({});
+    const int steps = Parse<int>(arguments[0]);
+    Expect(steps > 0, "expected a count of at least 1, or off");
+    Files::SetStepObserver([left = steps](std::string_view, const std::string&) mutable {
+        if (--left == 0) std::_Exit(kEndedAtStep);
+    });
 }
 
 void PressKey(const Arguments& arguments) {
@@ -258,6 +285,8 @@ const std::vector<Command>& Commands() {
          [](Args args) { WaitFor(args, [&] { return std::ranges::count(OpenWindows(), args[0]) > 0; }); }},
         {"wait-text", 1, 2, [](Args args) { WaitFor(args, [&] { return ShowsText(args[0]); }); }},
         {"tap", 1, 1, Tap},
+        {"tap-if", 1, 3, TapIfShown},
+        {"end-after-steps", 1, 1, EndAfterSteps},
         {"tap-at", 2, 2, [](Args args) { TapAt(PointAt(args, 0)); }},
         {"drag", 5, 5, [](Args args) { Drag(PointAt(args, 0), PointAt(args, 2), Parse<float>(args[4])); }},
         {"stick", 2, 2,
