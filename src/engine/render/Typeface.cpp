@@ -55,8 +55,13 @@ Ink Ink::Fattened(float radius) const {
     return fat;
 }
 
-void Typeface::Closer::operator()(TTF_Font* font) const {
-    TTF_CloseFont(font);
+struct Typeface::Open {
+    TTF_Font* font;
+};
+
+void Typeface::Closer::operator()(Open* open) const {
+    TTF_CloseFont(open->font);
+    delete open;
 }
 
 Typeface::Typeface(const std::string& family, const std::string& package) {
@@ -64,24 +69,25 @@ Typeface::Typeface(const std::string& family, const std::string& package) {
     if (!file) throw std::runtime_error(fmt::format("the font \"{}\" is missing; install {}", family, package));
     if (!TTF_WasInit()) TTF_Init();
     for (auto* font : {&m_measuring, &m_drawing}) {
-        font->reset(TTF_OpenFontIndex(file->path.c_str(), kMeasuringSize, file->index));
-        if (!*font) throw std::runtime_error(fmt::format("cannot open the font {}: {}", file->path, TTF_GetError()));
-        TTF_SetFontHinting(font->get(), TTF_HINTING_NONE);
+        TTF_Font* opened = TTF_OpenFontIndex(file->path.c_str(), kMeasuringSize, file->index);
+        if (!opened) throw std::runtime_error(fmt::format("cannot open the font {}: {}", file->path, TTF_GetError()));
+        font->reset(new Open{opened});
+        TTF_SetFontHinting(opened, TTF_HINTING_NONE);
     }
 }
 
 bool Typeface::Has(char32_t character) const {
-    return TTF_GlyphIsProvided32(m_measuring.get(), character);
+    return TTF_GlyphIsProvided32(m_measuring->font, character);
 }
 
 float Typeface::Advance(char32_t character) const {
     int advance = 0;
-    TTF_GlyphMetrics32(m_measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(m_measuring->font, character, nullptr, nullptr, nullptr, nullptr, &advance);
     return static_cast<float>(advance) / kMeasuringSize;
 }
 
 Ink Typeface::Draw(char32_t character, int pixelSize) {
-    TTF_Font* font = m_drawing.get();
+    TTF_Font* font = m_drawing->font;
     TTF_SetFontSize(font, pixelSize);
     int left = 0, right = 0, bottom = 0, top = 0;
     TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, nullptr);

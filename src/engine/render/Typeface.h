@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-struct _TTF_Font;
-
 namespace engine {
 
 /// How much of each pixel a character covers, from 0 to 255, bottom row first.
@@ -34,12 +32,14 @@ public:
     Ink Draw(char32_t character, int pixelSize);
 
 private:
+    // Holds the text library's open font, whose type its versions name differently.
+    struct Open;
     struct Closer {
-        void operator()(_TTF_Font* font) const;
+        void operator()(Open* open) const;
     };
 
-    std::unique_ptr<_TTF_Font, Closer> m_measuring;
-    std::unique_ptr<_TTF_Font, Closer> m_drawing;
+    std::unique_ptr<Open, Closer> m_measuring;
+    std::unique_ptr<Open, Closer> m_drawing;
 };
 
 } // namespace engine
