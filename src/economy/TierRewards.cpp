@@ -7,7 +7,6 @@
 #include "economy/EconomyUi.h"
 #include "economy/RewardManager.h"
 #include "economy/RewardWindows.h"
-#include "engine/gui/ScrollView.h"
 #include "engine/scene/Description.h"
 #include "lobby/GameEntry.h"
 #include "lobby/LevelScene.h"
@@ -21,6 +20,8 @@ namespace game {
 namespace {
 
 constexpr int kTierLevels = 10;
+/// Below this level the list opens at its top.
+constexpr int kTierListScrollsFrom = 4;
 
 struct Milestone {
     int level;
@@ -170,35 +171,26 @@ void LevelRewardWindow::OnOpen() {
         contentTrs->SetMargin(margin);
     }
     levelRewardParent->DestroyChildren();
-    // The list runs from the bottom up: the first tier at the bottom.
+    // From the first level at the top down to the eightieth, each tier led by its title row.
     for (int level = 1; level <= kLevels; ++level) {
-        if (level % kTierLevels == 1) {
-            Object& title = Instantiate(levelRewardObj, levelRewardParent.Get());
-            title.SetAsFirstSibling();
-            title.Require<LevelRewardObj>().InitObj(level, true);
-        }
-        Object& row = Instantiate(levelRewardObj, levelRewardParent.Get());
-        row.SetAsFirstSibling();
-        row.Require<LevelRewardObj>().InitObj(level, false);
+        if (level % kTierLevels == 1)
+            Instantiate(levelRewardObj, levelRewardParent.Get()).Require<LevelRewardObj>().InitObj(level, true);
+        Instantiate(levelRewardObj, levelRewardParent.Get()).Require<LevelRewardObj>().InitObj(level, false);
     }
     ScrollToPlayer();
 }
 
+float TierListOffset(int player) {
+    // Counted in rows: the player's level and the titles of the tiers up to it, less two, so that the player's row
+    // opens near the top with the rows before it just above.
+    const int above = player + player / kTierLevels;
+    return player < kTierListScrollsFrom ? 0 : LevelRewardWindow::kRowHeight * static_cast<float>(above - 2);
+}
+
 void LevelRewardWindow::ScrollToPlayer() {
-    ScrollView* scroll = contentTrs->Owner().Get<ScrollView>();
-    const Box* content = levelRewardParent->Get<Box>();
-    if (!scroll || !content) return;
-    const int player = UserData::Instance().GetLevel();
-    // Rows from the bottom: a title before each tier, then its ten levels.
-    const int fromBottom = player + (player - 1) / kTierLevels;
-    const int titles = kLevels / kTierLevels;
-    const float rows = static_cast<float>(kLevels + titles);
-    const float rowHeight = content->LocalRect().height / rows;
-    const float view = contentTrs->LocalRect().height;
-    const float scrollable = content->LocalRect().height - view;
-    if (scrollable <= 0) return;
-    const float bottom = static_cast<float>(fromBottom) * rowHeight + rowHeight / 2 - view / 2;
-    scroll->SetVerticalPosition(std::clamp(bottom / scrollable, 0.f, 1.f));
+    // The scroll view keeps the list inside its travel, so the last rows end flush with the bottom.
+    Box& list = levelRewardParent->Require<Box>();
+    list.SetAnchoredPosition({list.AnchoredPosition().x, TierListOffset(UserData::Instance().GetLevel())});
 }
 
 void UpStageWindow::Describe(Description<UpStageWindow>& d) {

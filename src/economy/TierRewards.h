@@ -47,13 +47,18 @@ public:
     int m_level = 0, m_type = 0, m_itemid = 0, m_num = 0;
 };
 
+/// How far the tier list is scrolled down when it opens for a player at this level, in canvas units.
+float TierListOffset(int player);
+
 class LevelRewardWindow : public UIWindowBase {
 public:
     static void Describe(Description<LevelRewardWindow>& description);
     static constexpr int kLevels = 80;
+    /// The height of a row of the list, title or reward, as its resource has it.
+    static constexpr float kRowHeight = 240;
 
     void OnOpen() override;
-    /// Brings the player's level into view.
+    /// Scrolls the list to the player's level.
     void ScrollToPlayer();
 
     Ref<Box> contentTrs;

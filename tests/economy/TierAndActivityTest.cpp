@@ -10,6 +10,7 @@
 #include "economy/RewardManager.h"
 #include "economy/TierRewards.h"
 #include "engine/base/Console.h"
+#include "engine/gui/ScrollView.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -81,10 +82,16 @@ TEST_F(Tiers, TheListShowsEveryLevelAsReachedClaimedOrAheadWithProgressOnTheNext
         auto& window = Open<LevelRewardWindow>();
         kit::Run(0.1f); // the last opening's rows go at the end of the frame
         int titles = 0, rows = 0, progressShown = 0;
+        int expectedLevel = 1;
         for (Object* child : window.levelRewardParent->Children()) {
             const LevelRewardObj& row = child->Require<LevelRewardObj>();
             const int level = row.m_level;
             const std::string at = fmt::format("level {} at {} stars", level, c.score);
+            // From the top: a title before each tier's first level, then its levels in order.
+            const bool titleDue = expectedLevel % 10 == 1 && titles * 10 < expectedLevel;
+            EXPECT_EQ(level, expectedLevel) << at;
+            EXPECT_EQ(row.titleObj->IsActiveSelf(), titleDue) << at;
+            if (!titleDue) ++expectedLevel;
             if (row.titleObj->IsActiveSelf()) {
                 ++titles;
                 EXPECT_EQ(level % 10, 1) << at;
@@ -111,6 +118,17 @@ TEST_F(Tiers, TheListShowsEveryLevelAsReachedClaimedOrAheadWithProgressOnTheNext
         EXPECT_EQ(titles, 8);
         EXPECT_EQ(rows, 80);
         EXPECT_EQ(progressShown, player < 80 ? 1 : 0) << c.score << " stars";
+        // Where the list opens: at its top for a beginner, the player's row near the top of the view in the middle,
+        // the end of the list at the top level.
+        const ScrollView& scroll = *window.contentTrs->Owner().Get<ScrollView>();
+        const float offset = window.levelRewardParent->Require<Box>().AnchoredPosition().y;
+        if (player < 4) {
+            EXPECT_EQ(offset, 0);
+        } else if (player < 70) {
+            EXPECT_EQ(offset, 240.f * static_cast<float>(player + player / 10 - 2)) << player;
+        } else {
+            EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 0) << player;
+        }
         UIManager::CloseAllUI();
         kit::Run(0.5f);
     }
