@@ -9,6 +9,7 @@
 #include "data/profile/UserData.h"
 #include "economy/DayTaskManager.h"
 #include "engine/base/Console.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Description.h"
@@ -28,13 +29,16 @@
 #include "skills/SkillCore.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace game {
 namespace {
 
 constexpr float kTallScreen = 1.86f;
 constexpr float kTrackingDelay = 5;
+constexpr std::size_t kStartedDaysKept = 7;
 
 PicturePtr Sprite(const std::string& path) {
     return Resources::Load<Picture>(path);
@@ -75,7 +79,7 @@ void GameEntry::OnStart() {
         RecordManager::SaveRecord("UserName", "InitName", true);
         RecordManager::SaveRecord("UserName", "Name", std::string("我"));
     }
-    GameData::Instance().OfflineTime = UserData::Instance().GetOfflineTime();
+    MeasureLaunchAbsence();
     initAD = true;
     StartRoutine(GetTime(false));
     if (Device::IsAndroid()) {
@@ -104,7 +108,10 @@ void GameEntry::InitGDT() {
 void GameEntry::OfflineTimePaid() {
     UserData::Instance().SetOfflineTime();
     GameData::Instance().OfflineTime = 0;
-    if (GameEntry* entry = Instance()) entry->pendingOfflineTime = 0;
+    if (GameEntry* entry = Instance()) {
+        entry->pendingOfflineTime = 0;
+        entry->launchAbsence.reset();
+    }
 }
 
 void GameEntry::UpdatePerSecond() {
@@ -120,8 +127,18 @@ void GameEntry::UpdatePerSecond() {
 
 void GameEntry::ChangeOfDay() {
     const std::string day = UserData::Instance().GetDay();
-    if (day == RecordManager::GetStringRecord("UserData", "RefreshDay", "")) return;
+    const std::string previous = RecordManager::GetStringRecord("UserData", "RefreshDay", "");
+    if (day == previous) return;
     RecordManager::SaveRecord("UserData", "RefreshDay", day);
+    // A clock turned back and forth across midnight comes back to days that have already started; those start no
+    // second time. Only the last few are kept, so a clock corrected after being far ahead still reaches new days.
+    std::vector<std::string> started = Split(RecordManager::GetStringRecord("UserData", "StartedDays", ""), '|');
+    std::erase(started, "");
+    if (!previous.empty() && !std::ranges::count(started, previous)) started.push_back(previous);
+    if (std::ranges::count(started, day)) return;
+    started.push_back(day);
+    while (started.size() > kStartedDaysKept) started.erase(started.begin());
+    RecordManager::SaveRecord("UserData", "StartedDays", fmt::format("{}", fmt::join(started, "|")));
     DayTaskManager::Instance().Reset();
     RecordManager::SaveRecord("eat", "eat1", false);
     RecordManager::SaveRecord("eat", "eat2", false);

@@ -10,7 +10,9 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace game::SkillCore {
 class SkillPhysicsTrigger;
@@ -87,6 +89,9 @@ public:
     float currentTime = 0;
     /// Seconds of an absence that a focus loss on the way could not let the offline pay see; kept for that pay only.
     double pendingOfflineTime = 0;
+    /// With a time host, the absence before the launch waits for the first answer, since the device clock may be set
+    /// anywhere: the stored moment the player left, and the device clock's seconds at the launch.
+    std::optional<std::pair<std::int64_t, std::int64_t>> launchAbsence;
 
 protected:
     void OnAlive() override;
@@ -96,6 +101,9 @@ protected:
     void OnFrame() override;
 
 private:
+    void MeasureLaunchAbsence();
+    /// Takes the absence before the launch into `GameData::OfflineTime` once the time is known; returns whether it did.
+    bool TakeLaunchAbsence();
     void ChangeOfDay();
     void ResumeChecks();
 

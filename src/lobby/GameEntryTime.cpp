@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "lobby/GameEntry.h"
+#include "lobby/LevelScene.h"
 #include "lobby/LobbyHooks.h"
 #include "match/GameView.h"
 #include "services/AndroidManager.h"
@@ -36,6 +37,11 @@ std::string StandInAnswer(const std::string&) {
     case TimeStandIn::Mode::Answer: break;
     }
     return fmt::format(R"({{"code":0,"data":{{"t":{}}}}})", Clock::UtcMilliseconds());
+}
+
+/// The device clock in whole seconds, rounded as `UserData::GetTimeStamp` rounds it.
+std::int64_t DeviceSeconds() {
+    return std::llrint(static_cast<double>(Clock::UtcMilliseconds()) / 1000);
 }
 
 bool IsBlank(const std::string& text) {
@@ -86,6 +92,26 @@ double GameEntry::ParseServerMilliseconds(const std::string& answer) {
     return *parsed;
 }
 
+void GameEntry::MeasureLaunchAbsence() {
+    const UserData& user = UserData::Instance();
+    GameData& data = GameData::Instance();
+    // The stand-in answers from the device clock, so the absence is known at once.
+    if (LobbySettings::timeHost.empty()) {
+        data.OfflineTime = user.GetOfflineTime();
+        return;
+    }
+    launchAbsence.emplace(user.GetOfflineMoment(), DeviceSeconds());
+    data.OfflineTime = 0;
+}
+
+bool GameEntry::TakeLaunchAbsence() {
+    if (!launchAbsence) return false;
+    const auto [moment, deviceSeconds] = *std::exchange(launchAbsence, std::nullopt);
+    const auto offset = static_cast<std::int64_t>(GameData::Instance().networkTimeDifference);
+    GameData::Instance().OfflineTime = UserData::OfflineSeconds(moment, deviceSeconds - offset);
+    return true;
+}
+
 Routine GameEntry::GetTime(bool isrecover) {
     if (TimeStandIn::delay > 0 && LobbySettings::timeHost.empty()) co_await Seconds(TimeStandIn::delay);
     auto request = std::make_unique<HttpRequest>(TimeAddress());
@@ -114,12 +140,21 @@ Routine GameEntry::GetTime(bool isrecover) {
     }
 
     const double latest = UserData::Instance().GetOfflineTime();
-    // A return can start two requests; each adds the kept absence to the new one, which the next focus loss renews.
-    data.OfflineTime = latest + pendingOfflineTime;
+    const std::string& scene = ApplicationManager::SceneName;
+    if (serverMilliseconds && TakeLaunchAbsence()) {
+        if (isrecover) data.OfflineTime += latest;
+        // The lobby may have opened before the time was known and found no absence then.
+        else if (scene == ApplicationManager::LevelScene && LevelScene::Instance() &&
+                 data.OfflineTime > LevelScene::kOfflineWindowDue)
+            OpenWindowByName("OfflineRewardWindow");
+    } else if (!launchAbsence) {
+        // A return can start two requests; each adds the kept absence to the new one, which the next focus loss
+        // renews.
+        data.OfflineTime = latest + pendingOfflineTime;
+    }
     Console::Info(fmt::format("离线时间 = {}", data.OfflineTime));
     if (!isrecover) co_return;
     try {
-        const std::string& scene = ApplicationManager::SceneName;
         if (scene == ApplicationManager::LevelScene && data.OfflineTime > kOfflinePayDue)
             OpenWindowByName("OfflineRewardWindow");
         if (scene == ApplicationManager::GameScene && (latest > kMatchAbandoned || !Device::IsNetworkReachable()))

@@ -37,7 +37,6 @@ namespace {
 
 constexpr float kDesignAspect = 0.5625f;
 constexpr int kTierLevels = 80;
-constexpr double kOfflineWindowDue = 600;
 constexpr int kRestingFrameRate = 15;
 
 int GameDataInt(GameDataType column) {

@@ -22,6 +22,8 @@ public:
     /// Seconds of one stamina point.
     static constexpr int kLifePeriod = 300;
     static constexpr const char* kLifeTimer = "LifeTime";
+    /// Seconds away above which the lobby opens with the offline reward.
+    static constexpr double kOfflineWindowDue = 600;
 
     /// The soldier page's header and the shop's gold packs refresh through these; their pages connect them.
     static inline Signal<> s_refreshSoldierHeader;

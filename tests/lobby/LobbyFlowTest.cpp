@@ -55,6 +55,7 @@ using testing::Not;
 class LobbyFlow : public GameFixture {
 protected:
     static int Stamina() { return UserData::Instance().GetCurLife(); }
+    static bool LaunchesAndPaysTheAbsence(const char* host, double deviceAhead, double away);
 };
 
 TEST_F(LobbyFlow, TheFirstSceneLetsItsTargetInOnlyWithAFullBarAndATickedBox) {
@@ -236,6 +237,73 @@ TEST_F(LobbyFlow, AFocusLossBeforeTheOfflinePayKeepsTheAbsenceForIt) {
     GameEntry::Instance()->StartRoutine(GameEntry::Instance()->GetTime(false));
     kit::Run(0.5f);
     EXPECT_LT(GameData::Instance().OfflineTime, 5);
+}
+
+/// A time host whose answers the test sets: the device clock minus `behind` seconds, or nothing while it is down.
+struct TimeHostStandIn {
+    static inline bool up = false;
+    static inline double behind = 0;
+
+    explicit TimeHostStandIn(const char* host) {
+        up = false;
+        behind = 0;
+        LobbySettings::timeHost = host;
+        HttpRequest::AddStandIn(std::string("https://") + host, [](const std::string&) {
+            const double server = static_cast<double>(Clock::UtcMilliseconds()) - behind * 1000;
+            return up ? fmt::format(R"({{"code":0,"data":{{"t":{}}}}})", server) : std::string();
+        });
+    }
+    ~TimeHostStandIn() { LobbySettings::timeHost.clear(); }
+};
+
+bool IsOfflineRewardOpen() {
+    const auto open = UIManager::OpenWindows();
+    return std::ranges::any_of(open, [](UIWindowBase* each) { return dynamic_cast<OfflineRewardWindow*>(each); });
+}
+
+/// Launches with a time host that is down until the lobby has opened, after `away` seconds on the right clock while the
+/// device's is `deviceAhead` seconds ahead; returns whether the offline reward opened once the time was known.
+bool LobbyFlow::LaunchesAndPaysTheAbsence(const char* host, double deviceAhead, double away) {
+    const TimeHostStandIn service(host);
+    TimeHostStandIn::behind = deviceAhead;
+    const auto serverSeconds = UserData::Instance().GetTimeStamp() - static_cast<std::int64_t>(deviceAhead);
+    Preferences::SetString("OfflineTime", std::to_string(serverSeconds - static_cast<std::int64_t>(away)));
+    EnterLobby();
+    EXPECT_EQ(GameData::Instance().OfflineTime, 0);
+    EXPECT_FALSE(IsOfflineRewardOpen());
+
+    TimeHostStandIn::up = true;
+    EXPECT_TRUE(kit::RunUntil([] { return GameData::Instance().initGameTime; }, 6));
+    kit::Run(0.5f);
+    // The failed request's retry, 5 s later, counts the seconds spent in the lobby as well.
+    EXPECT_NEAR(GameData::Instance().OfflineTime, away, 6);
+    return IsOfflineRewardOpen();
+}
+
+TEST_F(LobbyFlow, WithATimeHostAClockSetAheadPaysNoAbsence) {
+    EXPECT_FALSE(LaunchesAndPaysTheAbsence("ahead.example", 86400, 60));
+}
+
+TEST_F(LobbyFlow, WithATimeHostAnAbsenceIsPaidOnceTheTimeIsKnown) {
+    EXPECT_TRUE(LaunchesAndPaysTheAbsence("right.example", 0, 7200));
+}
+
+TEST_F(LobbyFlow, ADayThatHasStartedDoesNotStartAgainWhenTheClockGoesBack) {
+    EnterLobby();
+    const auto turnClock = [](double hours) {
+        Clock::Advance(hours * 3600);
+        kit::Run(1.1f);
+        const bool started = RecordManager::GetIntRecord("daytast", "duizhan", -1) == 0;
+        RecordManager::SaveRecord("daytast", "duizhan", 3);
+        return started;
+    };
+    ASSERT_EQ(RecordManager::GetStringRecord("UserData", "RefreshDay", ""), "2026_12_18");
+    EXPECT_TRUE(turnClock(14)) << "the 19th";
+    EXPECT_FALSE(turnClock(-14)) << "back to the 18th";
+    EXPECT_FALSE(turnClock(14)) << "the 19th again";
+    EXPECT_TRUE(turnClock(24 * 30)) << "a month ahead";
+    EXPECT_FALSE(turnClock(-24 * 30)) << "corrected to the 19th";
+    EXPECT_TRUE(turnClock(24)) << "the 20th";
 }
 
 TEST_F(LobbyFlow, OnlineSecondsAndTheDayWaitForTheTimeServiceAndAPauseBanksThem) {

@@ -133,6 +133,10 @@ public:
     void SetOfflineTime();
     /// Seconds since that moment.
     double GetOfflineTime() const;
+    /// That moment, in server-corrected seconds since 1970; 0 for none.
+    std::int64_t GetOfflineMoment() const;
+    /// Seconds away from `moment` to `now`, both as `GetOfflineMoment` gives them, as `GetOfflineTime` counts them.
+    static double OfflineSeconds(std::int64_t moment, std::int64_t now);
     double GetOfflineMinutesCoin() const;
     /// The pay for, and the text of, the absence in `GameData::OfflineTime`.
     double GetOfflineGold() const;

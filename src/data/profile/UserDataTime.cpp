@@ -145,10 +145,16 @@ void UserData::SetOfflineTime() {
 }
 
 double UserData::GetOfflineTime() const {
-    const std::int64_t left = TryParse<std::int64_t>(Preferences::GetString(kOfflineKey, "0")).value_or(0);
-    if (left <= 0) return 0;
-    const std::int64_t now = GetTimeStamp();
-    return now < left ? kAbsenceAfterClockChange : static_cast<double>(now - left);
+    return OfflineSeconds(GetOfflineMoment(), GetTimeStamp());
+}
+
+std::int64_t UserData::GetOfflineMoment() const {
+    return TryParse<std::int64_t>(Preferences::GetString(kOfflineKey, "0")).value_or(0);
+}
+
+double UserData::OfflineSeconds(std::int64_t moment, std::int64_t now) {
+    if (moment <= 0) return 0;
+    return now < moment ? kAbsenceAfterClockChange : static_cast<double>(now - moment);
 }
 
 double UserData::GetOfflineMinutesCoin() const {
