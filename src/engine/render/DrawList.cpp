@@ -10,9 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int kShadowOrder = -1000;
-/// A figure whose reach on the picture is less than this many pixels is drawn from its coarse cut, where a third
-/// fewer sides to its round shapes cannot be told apart.
-constexpr float kCoarseBelowPixels = 40;
 constexpr Color kShadowColor{0.1f, 0.07f, 0.16f, 0.3f};
 constexpr const char* kShadowPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
 <circle cx="32" cy="32" r="31" fill="#fff" opacity=".3"/><circle cx="32" cy="32" r="29" fill="#fff" opacity=".5"/>
@@ -32,7 +29,8 @@ glm::u8vec4 Bytes(Color color) {
 
 void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, const MeshLook& look, std::span<const PartPose> poses) {
     std::vector<MeshBatch>& batches = look.isGround ? m_ground : m_solids;
-    const bool small = mesh.Radius() * LargestScale(world) * m_view.pixelsPerUnit < kCoarseBelowPixels;
+    // Below some 40 pixels a third fewer sides to its round shapes cannot be told apart.
+    const bool small = mesh.Radius() * LargestScale(world) * m_view.pixelsPerUnit < m_quality.coarseBelowPixels;
     const Mesh* drawn = small ? &mesh.Coarse() : &mesh;
     auto batch =
         std::find_if(batches.begin(), batches.end(), [&](const MeshBatch& other) { return other.mesh == drawn; });

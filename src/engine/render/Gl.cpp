@@ -202,12 +202,11 @@ void Canvas::Bind() const {
     glViewport(0, 0, m_size.x, m_size.y);
 }
 
-void Canvas::CopyToBound(glm::ivec2 size) const {
+void Canvas::CopyToBound() const {
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Id());
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      m_size == size ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
 }
 

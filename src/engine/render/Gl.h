@@ -119,9 +119,8 @@ public:
 
     /// Also sets the viewport.
     void Bind() const;
-    /// Copies the picture over the whole viewport of the bound framebuffer, stretched and filtered where the sizes
-    /// differ, and leaves that framebuffer bound.
-    void CopyToBound(glm::ivec2 size) const;
+    /// Copies the picture, one sample a pixel, into the bound framebuffer of the same size, and leaves that bound.
+    void CopyToBound() const;
     glm::ivec2 Size() const { return m_size; }
     /// As asked for, before any cut.
     int Samples() const { return m_samples; }

@@ -9,10 +9,11 @@ namespace engine {
 namespace {
 
 constexpr std::array<DrawQuality, DrawQuality::kLevels> kQualities{{
-    // A quarter fewer pixels each way leaves the world a little soft, and saves almost half of its filling.
-    {.worldScale = 0.75f, .samples = 1, .shadows = false, .effectDensity = 0.5f},
-    {.worldScale = 1, .samples = 1, .shadows = true, .effectDensity = 1},
-    {.worldScale = 1, .samples = 4, .shadows = true, .effectDensity = 1},
+    // Drawing the world smaller and stretching it would save filling, but a software renderer then waits for the
+    // world before it can go on: the frame takes longer. The cheapest level draws less instead.
+    {.samples = 1, .shadows = false, .effectDensity = 0.5f, .coarseBelowPixels = 80},
+    {.samples = 1, .shadows = true, .effectDensity = 1, .coarseBelowPixels = 40},
+    {.samples = 4, .shadows = true, .effectDensity = 1, .coarseBelowPixels = 40},
 }};
 
 } // namespace

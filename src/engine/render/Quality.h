@@ -6,15 +6,14 @@
 namespace engine {
 
 struct DrawQuality {
-    /// Share of the screen's width and height at which the 3D world is drawn, then stretched to the screen; the
-    /// interface is always drawn at full size. 0.5 to 1.
-    float worldScale;
-    /// Samples a pixel of the 3D world takes; 1 draws it without smoothing its edges.
+    /// Samples a pixel of the 3D world takes; 1 draws it without smoothing its edges. The interface takes one.
     int samples;
     /// Blob shadows under figures and props.
     bool shadows;
     /// Share of the particles and flying pieces of each effect in the world that are drawn, 0 to 1.
     float effectDensity;
+    /// A figure whose reach on the picture is less than this many pixels is drawn from its coarse cut.
+    float coarseBelowPixels;
 
     static constexpr int kLevels = 3;
 

@@ -19,6 +19,8 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/Description.h"
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -38,17 +40,15 @@ std::vector<ScreenEffect*> EffectsOf(const Camera& camera) {
     return effects;
 }
 
+/// Binds the final destination of a camera that draws to the screen.
+using ScreenBinder = std::function<void()>;
+
 /// Binds where the picture goes while that many effects have yet to read it: one of two spare targets in turn, and at
-/// last the camera's own, or the canvas on its way to the screen. Returns the texture of a spare one.
+/// last the camera's own, or the screen's. Returns the texture of a spare one.
 const gl::Texture* BindDestination(const Camera& camera, glm::ivec2 pixels, std::ptrdiff_t readersLeft,
-                                   const gl::Canvas* canvas) {
+                                   const ScreenBinder& bindScreen) {
     if (readersLeft == 0) {
-        if (camera.target)
-            camera.target->Target().Bind();
-        else if (canvas)
-            canvas->Bind();
-        else
-            Renderer::BindScreen();
+        camera.target ? camera.target->Target().Bind() : bindScreen();
         return nullptr;
     }
     static std::array<std::optional<gl::Target>, 2> spares;
@@ -58,34 +58,33 @@ const gl::Texture* BindDestination(const Camera& camera, glm::ivec2 pixels, std:
     return &spare->ColorTexture();
 }
 
-void DrawCamera(const Camera& camera, glm::ivec2 pixels, const gl::Canvas* canvas = nullptr) {
+void DrawCamera(const Camera& camera, glm::ivec2 pixels, const ScreenBinder& bindScreen = Renderer::BindScreen) {
     const std::vector<ScreenEffect*> effects = EffectsOf(camera);
     const auto readsSource = [](const ScreenEffect* effect) { return effect->shader->ReadsSource(); };
     auto readersLeft = std::count_if(effects.begin(), effects.end(), readsSource);
 
-    const gl::Texture* picture = BindDestination(camera, pixels, readersLeft, canvas);
+    const gl::Texture* picture = BindDestination(camera, pixels, readersLeft, bindScreen);
     gl::Clear(camera.background);
     DrawVisuals(camera, pixels);
     for (ScreenEffect* effect : effects) {
         const gl::Texture* source = nullptr;
         if (readsSource(effect))
-            source = std::exchange(picture, BindDestination(camera, pixels, --readersLeft, canvas));
+            source = std::exchange(picture, BindDestination(camera, pixels, --readersLeft, bindScreen));
         effect->Run(camera, source);
     }
 }
 
-/// A camera that draws to the screen goes through a canvas where the quality level draws the world smaller than the
-/// screen or with several samples a pixel.
+/// A camera that draws to the screen goes first into a picture of several samples a pixel where the quality level asks
+/// for it, and that is resolved onto the screen.
 void DrawToScreen(const Camera& camera, glm::ivec2 pixels) {
     const DrawQuality quality = DrawQuality::Current();
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(pixels) * quality.worldScale)), glm::ivec2(1));
-    if (size == pixels && quality.samples <= 1) return DrawCamera(camera, pixels);
+    if (quality.samples <= 1) return DrawCamera(camera, pixels);
     static std::optional<gl::Canvas> canvas;
-    if (!canvas || canvas->Size() != size || canvas->Samples() != quality.samples)
-        canvas.emplace(size, quality.samples);
-    DrawCamera(camera, size, &*canvas);
+    if (!canvas || canvas->Size() != pixels || canvas->Samples() != quality.samples)
+        canvas.emplace(pixels, quality.samples);
+    DrawCamera(camera, pixels, [] { canvas->Bind(); });
     Renderer::BindScreen();
-    canvas->CopyToBound(pixels);
+    canvas->CopyToBound();
 }
 
 template <class T>
