@@ -8,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "lobby/FightPage.h"
 
+#include <fmt/format.h>
+#include <iterator>
 #include <regex>
 #include <unistd.h>
 

@@ -28,6 +28,7 @@
 #include "skills/SkillManager.h"
 #include "ui/UiComponents.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
