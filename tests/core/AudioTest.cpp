@@ -3,7 +3,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Instruments.h"
 #include "engine/scene/Object.h"
+
+#include <cmath>
 
 namespace game {
 namespace {
@@ -127,6 +130,44 @@ TEST_F(Audio, OfOneFramesAttacksTheOneNearestTheMiddleOfTheScreenIsHeard) {
     attack(30, 10);
     attack(10, 10);
     EXPECT_THAT(heard(), testing::ElementsAre(2, 4, 7));
+}
+
+TEST_F(Audio, ACrowdedFightStaysClearOfFullScaleYetIsHeard) {
+    ASSERT_TRUE(engine::AudioDevice::OpenRecorder());
+    engine::AudioDevice::SetListener(Vec3(0), kRight);
+    constexpr int kFrame = engine::kSampleRate / 60;
+    const auto fight = [](int units, float seconds) {
+        std::vector<Object*> army;
+        for (int i = 0; i < units; ++i) {
+            // All within full level, most of them to one side, where the near ear hears them louder.
+            army.push_back(&Object::Create("Unit"));
+            army.back()->SetPosition({static_cast<float>(i % 5) + 1, 0, static_cast<float>(i % 3) - 1});
+        }
+        constexpr const char* kClips[] = {"Attack_WJ", "Attack_Warrior", "Attack_Mage", "Attack_Archer", "Recruit"};
+        float peak = 0;
+        double energy = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            // A lone unit strikes once; the crowd asks for every battle sound in every frame.
+            for (std::size_t i = 0; i < army.size() && (units > 1 || frame == 0); ++i)
+                AudioPlayManager::PlaySFX3D(*army[i], kClips[(i + static_cast<std::size_t>(frame)) % 5]);
+            World::RunFrame(1 / 60.f);
+            Clock::Advance(1 / 60.0);
+            for (const float sample : engine::AudioDevice::Render(kFrame)) {
+                peak = std::max(peak, std::abs(sample));
+                energy += sample * sample;
+            }
+        }
+        for (Object* unit : army) unit->Destroy();
+        World::RunFrame(1 / 60.f);
+        engine::AudioDevice::Render(engine::kSampleRate);
+        return std::pair(20 * std::log10(peak), 10 * std::log10(energy / (seconds * 60 * kFrame * 2)));
+    };
+    const auto [lonePeak, loneLevel] = fight(1, 0.4f);
+    const auto [crowdPeak, crowdLevel] = fight(40, 3);
+    EXPECT_LT(crowdPeak, -1.5f) << "the limiter would be at work, and a recording would show clipping";
+    // Each sound of the crowd is turned down, but together they are still heard about as loud as a single hit.
+    EXPECT_GT(crowdLevel, loneLevel - 3) << lonePeak << " " << crowdPeak;
+    engine::AudioDevice::Close();
 }
 
 } // namespace

@@ -60,6 +60,8 @@ void Audio3DPlayer::PlaySFX(Object& owner, const ClipRequest& request) {
         PlayClip(*au, request, true);
         slot = {Time::FrameCount(), au, distance};
     }
+    // A new sound joins the crowd at its level now, rather than a frame later at full level.
+    if (au->IsPlay()) au->SetVolume(au->GetMaxRealVolume() * m_crowdGain);
     TrimIdle(effects);
 }
 
@@ -82,6 +84,28 @@ void Audio3DPlayer::ReleaseSFXAll() {
 
 void Audio3DPlayer::ClearDestroyObjectData() {
     std::erase_if(m_owners, [](const auto& entry) { return !entry.second.owner; });
+}
+
+float Audio3DPlayer::CrowdGain(float heard) {
+    // With the square root a crowd near the middle has the power of one sound at full level, made of many: it is
+    // denser than a lone hit but no louder, and its peaks, which add up where sounds meet, stay near those of a few.
+    return heard > 1 ? 1 / std::sqrt(heard) : 1;
+}
+
+void Audio3DPlayer::UpdateCrowd() {
+    std::vector<AudioAsset*> sounding;
+    float heard = 0;
+    for (const auto& [owner, sources] : m_owners) {
+        for (const Asset& au : sources.effects) {
+            if (!au->IsPlay()) continue;
+            sounding.push_back(au.get());
+            const AudioSource& source = *au->audioSource;
+            const float distance = Distance(source.Owner().Position(), AudioDevice::Listener());
+            heard += distance > source.minDistance ? source.minDistance / distance : 1;
+        }
+    }
+    m_crowdGain = CrowdGain(heard);
+    for (AudioAsset* au : sounding) au->SetVolume(au->GetMaxRealVolume() * m_crowdGain);
 }
 
 Audio3DPlayer::Sources& Audio3DPlayer::SourcesOf(Object& owner) {

@@ -34,6 +34,13 @@ public:
     void ReleaseSFXAll();
     /// Forgets the owners that have been destroyed.
     void ClearDestroyObjectData();
+    /// Turns the effects down together while a crowd of them sounds, once a frame.
+    void UpdateCrowd();
+
+    /// The weight of each effect in a crowd whose effects, each weighed by how near it is heard (1 at full level),
+    /// add up to `heard`: 1 for a lone sound, so that a hit in view keeps its level, and then falling so that the
+    /// crowd's power stays that of one sound.
+    static float CrowdGain(float heard);
 
 private:
     struct Sources {
@@ -56,6 +63,7 @@ private:
 
     std::map<const Object*, Sources> m_owners;
     std::map<std::string, Slot> m_slots;
+    float m_crowdGain = 1;
 };
 
 } // namespace game

@@ -46,6 +46,7 @@ void AudioPlayManager::OnFrame() {
     }
     a2DPlayer->UpdateFade();
     a3DPlayer->UpdateFade();
+    a3DPlayer->UpdateCrowd();
 }
 
 float AudioPlayManager::TotleVolume() {

@@ -34,7 +34,7 @@ Vec3 s_listenerRight = kRight;
 
 bool Adopt(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device) return false;
-    // The limiter keeps a large fight from clipping.
+    // The limiter is a last resort: the headroom and the game's crowd gain keep a large fight from reaching it.
     attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
     s_device = device;
     s_context = alcCreateContext(device, attributes.data());
@@ -43,6 +43,7 @@ bool Adopt(ALCdevice* device, std::vector<ALCint> attributes) {
         return false;
     }
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, AudioDevice::kHeadroom);
     return true;
 }
 

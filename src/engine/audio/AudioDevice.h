@@ -13,6 +13,10 @@ struct AudioClip;
 
 namespace AudioDevice {
 
+/// Everything is heard 4 dB under the level of its samples. A clip peaks at 0.85 and a sound to one side gains 2 dB in
+/// the near ear; this leaves room for two such sounds meeting in a fight, with the music, below full scale.
+inline constexpr float kHeadroom = 0.631f;
+
 /// Returns whether there is a device.
 bool Open();
 /// Opens a device that plays only into `Record`. It has no clock of its own, so a clip is always waited for.

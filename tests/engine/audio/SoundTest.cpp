@@ -173,7 +173,7 @@ TEST(Sound, ThePanningLawKeepsTheMiddleAtFullLevelAndThePowerEverywhere) {
     }
 
     // Through the device: a single-channel clip in the middle reaches each ear at the level of its samples, as the
-    // channels of a two-channel clip do; to one side its power stays.
+    // channels of a two-channel clip do, both under the common headroom; to one side its power stays.
     ASSERT_TRUE(AudioDevice::OpenRecorder());
     AudioDevice::SetListener(Vec3(0), kRight);
     const auto level = [](const std::vector<float>& samples, std::size_t channel, std::size_t channels) {
@@ -192,8 +192,9 @@ TEST(Sound, ThePanningLawKeepsTheMiddleAtFullLevelAndThePowerEverywhere) {
         const auto heard = AudioDevice::Record(0.9f);
         const std::size_t channels = file.size() > heard.size() ? 2 : 1;
         file.resize(heard.size() / 2 * channels);
-        return std::tuple(level(heard, 0, 2), level(heard, 1, 2), level(file, 0, channels),
-                          level(file, channels - 1, channels));
+        const double headroom = 20 * std::log10(AudioDevice::kHeadroom);
+        return std::tuple(level(heard, 0, 2), level(heard, 1, 2), level(file, 0, channels) + headroom,
+                          level(file, channels - 1, channels) + headroom);
     };
     constexpr const char* kFlute = "<track instrument='flute' step='0.9'>A4</track>";
     const auto [left, right, file, same] = hear(kFlute, {0, 0, 1});
