@@ -1,6 +1,7 @@
 #include "economy/DayTaskManager.h"
 
 #include "core/persistence/RecordManager.h"
+#include "lobby/LevelScene.h"
 #include "lobby/LobbyHooks.h"
 #include "ui/UIManager.h"
 
@@ -28,6 +29,8 @@ std::string StateKey(int task) {
 std::string ShownKey(int task) {
     return fmt::format("isShow{}", task);
 }
+
+constexpr const char* kTipsWindow = "DayTaskTipsWindow";
 
 } // namespace
 
@@ -75,8 +78,15 @@ void DayTaskManager::CheckTaskProgress() {
 void DayTaskManager::ShowTaskProgress() {
     // The tips window comes with the daily-task window; until it exists the queue just waits.
     // The banner shares its layer with the toast: one that is open already drains the queue.
-    if (UIManager::GetUI("DayTaskTipsWindow")) return;
-    OpenWindowByName("DayTaskTipsWindow");
+    if (UIManager::GetUI(kTipsWindow)) return;
+    // Tips wait for the lobby, whose start asks again, and there for every dialog and fly-in to end: the banner would
+    // cover the first scene, a match or the top bar where the coins land.
+    if (!LevelScene::Instance()) return;
+    UIManager::WhenNoModal(
+        [] {
+            if (LevelScene::Instance() && !UIManager::GetUI(kTipsWindow)) OpenWindowByName(kTipsWindow);
+        },
+        kTipsWindow);
 }
 
 void DayTaskManager::SetTaskState() {

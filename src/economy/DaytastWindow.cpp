@@ -192,7 +192,13 @@ void DayTaskTipsWindow::Describe(Description<DayTaskTipsWindow>& d) {
 }
 
 void DayTaskTipsWindow::ShowTaskTips() {
-    const TaskData task = DayTaskManager::Instance().GetTaskData();
+    DayTaskManager& tasks = DayTaskManager::Instance();
+    // A dialog opened during a tip: the rest wait until it has gone.
+    if (UIManager::IsModalOpen() && !tasks.taskList.empty()) {
+        CloseIfOpen(this);
+        return tasks.ShowTaskProgress();
+    }
+    const TaskData task = tasks.GetTaskData();
     if (task.id == TaskID::none) return CloseIfOpen(this);
     InitUI(task);
     Box& group = *bgGroup;

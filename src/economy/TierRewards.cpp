@@ -295,12 +295,14 @@ void UnlockFunctionWindow::Describe(Description<UnlockFunctionWindow>& d) {
     d.Field("unLockGeneralText", &UnlockFunctionWindow::unLockGeneralText);
     d.Field("unLockSkillText", &UnlockFunctionWindow::unLockSkillText);
     d.Handler("InitWindow", &UnlockFunctionWindow::InitWindow);
+    d.Handler("OnClickGo", &UnlockFunctionWindow::OnClickGo);
 }
 
 void UnlockFunctionWindow::InitWindow(int type) {
     ShopObj->SetActive(false);
     GeneralObj->SetActive(false);
     SkillObj->SetActive(false);
+    page = -1;
     struct Feature {
         GameDataType column;
         Ref<Object>* panel;
@@ -317,8 +319,14 @@ void UnlockFunctionWindow::InitWindow(int type) {
     (*feature->text)
         ->SetText("段位达到" + row[ConfigLevelGType::Rank].Text() + row[ConfigLevelGType::RealLevel].Text() +
                   "解锁新功能");
-    if (LevelScene* lobby = LevelScene::Instance()) lobby->ChangePage(feature->page, false);
+    // The lobby turns to the page only when the player asks to go there, not behind the notice.
+    page = feature->page;
     (*feature->panel)->SetActive(true);
+}
+
+void UnlockFunctionWindow::OnClickGo() {
+    CloseIfOpen(this);
+    if (LevelScene* lobby = LevelScene::Instance(); lobby && page >= 0) lobby->ChangePage(page, false);
 }
 
 void EarnShowWindow::Describe(Description<EarnShowWindow>& d) {

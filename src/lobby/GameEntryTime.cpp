@@ -25,6 +25,17 @@
 namespace game {
 namespace {
 
+/// The offline gold waits for any dialog on the screen, such as the day's sign-in. A return can ask twice; once the
+/// first window has paid, the absence is gone and the second asks for nothing.
+void OfferOfflineReward(double due) {
+    const auto isDue = [due] { return GameData::Instance().OfflineTime > due; };
+    UIManager::WhenNoModal(
+        [isDue] {
+            if (isDue() && !UIManager::GetUI("OfflineRewardWindow")) OpenWindowByName("OfflineRewardWindow");
+        },
+        "OfflineRewardWindow");
+}
+
 constexpr const char* kStandInAddress = "standin://time";
 constexpr const char* kTimePath = "/getCurrentTime";
 constexpr float kRetryDelay = 5;
@@ -146,7 +157,7 @@ Routine GameEntry::GetTime(bool isrecover) {
         // The lobby may have opened before the time was known and found no absence then.
         else if (scene == ApplicationManager::LevelScene && LevelScene::Instance() &&
                  data.OfflineTime > LevelScene::kOfflineWindowDue)
-            OpenWindowByName("OfflineRewardWindow");
+            OfferOfflineReward(LevelScene::kOfflineWindowDue);
     } else if (!launchAbsence) {
         // A return can start two requests; each adds the kept absence to the new one, which the next focus loss
         // renews.
@@ -156,7 +167,7 @@ Routine GameEntry::GetTime(bool isrecover) {
     if (!isrecover) co_return;
     try {
         if (scene == ApplicationManager::LevelScene && data.OfflineTime > kOfflinePayDue)
-            OpenWindowByName("OfflineRewardWindow");
+            OfferOfflineReward(kOfflinePayDue);
         if (scene == ApplicationManager::GameScene && (latest > kMatchAbandoned || !Device::IsNetworkReachable()))
             if (GameView::Instance) GameView::Instance->GameLose(static_cast<int>(data.allTeam.size()), false);
     } catch (const std::exception& error) {

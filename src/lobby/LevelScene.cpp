@@ -43,9 +43,16 @@ int GameDataInt(GameDataType column) {
     return DataGameData::Get(column).Int();
 }
 
-/// Opens a window of a later feature and, where it exists, lets it fill itself.
-void OpenAndInit(const std::string& name, const std::function<void(UIWindowBase&)>& init = {}) {
-    if (UIWindowBase* window = OpenWindowByName(name); window && init) init(*window);
+/// Opens a popup of the lobby's start once no other is showing, and, where its window exists, lets it fill itself.
+/// By then it may be open already, or no longer due (`stillDue`): a reward claimed meanwhile is not offered again.
+void OpenAndInit(const std::string& name, std::function<void(UIWindowBase&)> init = {},
+                 std::function<bool()> stillDue = {}) {
+    UIManager::WhenNoModal(
+        [name, init = std::move(init), stillDue = std::move(stillDue)] {
+            if (UIManager::GetUI(name) || (stillDue && !stillDue())) return;
+            if (UIWindowBase* window = OpenWindowByName(name); window && init) init(*window);
+        },
+        name);
 }
 
 } // namespace
@@ -189,10 +196,12 @@ bool LevelScene::UnlockFeature() {
 bool LevelScene::OfferTierReward() {
     const int level = UserData::Instance().GetLevel();
     for (int tier = 2; tier <= kTierLevels && tier <= level; ++tier) {
-        if (RecordManager::GetBoolRecord("LevelReward", fmt::format("Reward_{}", tier), false)) continue;
-        OpenAndInit("UpStageWindow", [tier](UIWindowBase& window) {
-            CallHandler(window.Owner(), "InitStageWindow", std::to_string(tier));
-        });
+        const std::string claimed = fmt::format("Reward_{}", tier);
+        if (RecordManager::GetBoolRecord("LevelReward", claimed, false)) continue;
+        OpenAndInit(
+            "UpStageWindow",
+            [tier](UIWindowBase& window) { CallHandler(window.Owner(), "InitStageWindow", std::to_string(tier)); },
+            [claimed] { return !RecordManager::GetBoolRecord("LevelReward", claimed, false); });
         return true;
     }
     return false;
@@ -208,8 +217,9 @@ bool LevelScene::AnnounceSoldierKind() {
             RecordManager::GetBoolRecord("Hero", key, false))
             continue;
         RecordManager::SaveRecord("Hero", key, true);
-        if (auto* window = dynamic_cast<UnLockSoldierWindow*>(OpenWindowByName("UnLockSoldierWindow")))
-            window->InitData(kind);
+        OpenAndInit("UnLockSoldierWindow", [kind](UIWindowBase& window) {
+            if (auto* announcement = dynamic_cast<UnLockSoldierWindow*>(&window)) announcement->InitData(kind);
+        });
         return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "ui/UISystemEvent.h"
 
 #include <algorithm>
+#include <deque>
 #include <fmt/format.h>
 
 namespace game::UIManager {
@@ -20,6 +21,14 @@ using Windows = std::vector<Ref<UIWindowBase>>;
 Ref<Object> s_UIManagerGo;
 Windows s_UIs;
 Windows s_hideUIs;
+
+struct WaitingStep {
+    std::string key;
+    std::function<void()> step;
+};
+std::deque<WaitingStep> s_waiting;
+bool s_running = false;
+bool s_runLater = false;
 
 const std::string& NameOf(const UIWindowBase& window) {
     return window.Owner().Name();
@@ -95,10 +104,39 @@ void ResumeTopOf(UIType layer) {
     if (top && top->windowStatus == WindowStatus::Pause) UIAnimManager().StartEnterAnim(*top);
 }
 
+void RunWaitingSteps() {
+    // A step opens a window, whose opening may in turn ask for steps: those join the line.
+    if (s_running) return;
+    s_running = true;
+    while (!s_waiting.empty() && !IsModalOpen()) {
+        const WaitingStep next = std::move(s_waiting.front());
+        s_waiting.pop_front();
+        LogFailure("WhenNoModal Exception: ", next.step);
+    }
+    s_running = false;
+}
+
+Routine RunWaitingStepsNextFrame() {
+    co_await NextFrame();
+    s_runLater = false;
+    RunWaitingSteps();
+}
+
+/// A window that closes itself often opens what follows it from the same handler, such as the reward that a claim
+/// shows: a waiting popup gets its turn only on the next frame, when that has happened.
+void RunWaitingStepsSoon() {
+    if (s_waiting.empty() || s_runLater) return;
+    s_runLater = true;
+    UIAnimManager().StartRoutine(RunWaitingStepsNextFrame());
+}
+
 } // namespace
 
 void Init() {
     if (s_UIManagerGo) return;
+    // A new manager object: whatever waited belonged to the one that has gone.
+    s_waiting.clear();
+    s_runLater = false;
     s_UIManagerGo = Object::Find("UIManager");
     if (!s_UIManagerGo) s_UIManagerGo = &GameObjectManager::CreateGameObject("UI/UIManager");
     s_UIManagerGo->KeepAcrossScenes();
@@ -160,13 +198,17 @@ void OpenTreasureChest(ChestTyep type) {
 void CloseUIWindow(UIWindowBase& UI, bool isPlayAnim, UICallBack callback, EventArgs objs) {
     RemoveUI(UI);
     UI.RemoveAllListener();
-    if (!isPlayAnim) return CompleteClose(UI);
+    if (!isPlayAnim) {
+        CompleteClose(UI);
+        return RunWaitingStepsSoon();
+    }
 
     const auto complete = [callback = std::move(callback)](UIWindowBase& window, const EventArgs& values) {
         // The caller's failure must not leave the window on its stack.
         LogFailure("", [&] { callback(window, values); });
         CompleteClose(window);
         ResumeTopOf(window.m_UIType);
+        RunWaitingStepsSoon();
     };
     UI.windowStatus = WindowStatus::CloseAnim;
     UIAnimManager().StartExitAnim(UI, complete, std::move(objs));
@@ -180,6 +222,16 @@ void CloseUIWindow(const std::string& UIname, bool isPlayAnim, UICallBack callba
 }
 
 void CloseAllUI(bool isPlayerAnim) {
+    // The popups that waited were meant for the screen being left, and none may open while it goes.
+    struct Forget {
+        Forget() { s_running = true; }
+        ~Forget() {
+            s_waiting.clear();
+            s_running = false;
+        }
+        Forget(const Forget&) = delete;
+        Forget& operator=(const Forget&) = delete;
+    } forget;
     const Windows windows = s_UIs;
     for (const auto& first : windows) {
         if (!first) continue;
@@ -191,6 +243,17 @@ void CloseAllUI(bool isPlayerAnim) {
 
 void CloseLastUI(UIType uiType) {
     UIStackManager().CloseLastUIWindow(uiType);
+}
+
+bool IsModalOpen() {
+    return std::ranges::any_of(s_UIs, [](const auto& window) { return window && window->modal; });
+}
+
+void WhenNoModal(std::function<void()> step, const std::string& key) {
+    if (!key.empty() && std::ranges::any_of(s_waiting, [&](const WaitingStep& waiting) { return waiting.key == key; }))
+        return;
+    s_waiting.push_back({key, std::move(step)});
+    RunWaitingSteps();
 }
 
 int GetNormalUICount() {

@@ -50,6 +50,13 @@ void CloseAllUI(bool isPlayerAnim = false);
 /// Presses the close handler of the layer's top window.
 void CloseLastUI(UIType uiType = UIType::Normal);
 
+/// True while a modal window is open, paused ones too: a dialog, or the touch mask of a currency fly-in.
+bool IsModalOpen();
+/// Runs `step` once no modal window is open, at once if none is, in the order asked. Popups that arise by themselves
+/// go through here, so that they come one after another instead of piling up. While a step with the same non-empty
+/// `key` waits, asking again adds nothing. Closing every window forgets the waiting steps.
+void WhenNoModal(std::function<void()> step, const std::string& key = {});
+
 int GetNormalUICount();
 /// The last opened, or last hidden, window of that name; null if there is none.
 UIWindowBase* GetUI(const std::string& UIname);

@@ -27,6 +27,7 @@ void UIWindowBase::Describe(Description<UIWindowBase>& d) {
     d.Field("cameraKey", &UIWindowBase::cameraKey);
     d.Field("layer", &UIWindowBase::m_UIType);
     d.Field("animation", &UIWindowBase::m_animation);
+    d.Field("modal", &UIWindowBase::modal);
     d.Optional("bgMask", &UIWindowBase::m_bgMask);
     d.Optional("uiRoot", &UIWindowBase::m_uiRoot);
     d.Handler("OnClickClose", &UIWindowBase::OnClickClose);

@@ -66,6 +66,8 @@ public:
     WindowStatus windowStatus = WindowStatus::Create;
     Ref<Object> m_bgMask;
     Ref<Object> m_uiRoot; ///< What bounces.
+    /// False for banners and toasts, which neither ask for the player's attention nor make popups wait.
+    bool modal = true;
 
 private:
     void Bounce() const;

@@ -69,8 +69,16 @@ TEST_F(Daily, AnActivityChestNeedsItsPointsAndOpensOnceADay) {
     EXPECT_FALSE(RecordManager::GetBoolRecord("daytast", "jinxiang", false));
 }
 
+/// The lobby with nothing open over it: the tips banner shows only there.
+void EnterLobby() {
+    Scenes::LoadNow(ApplicationManager::LevelScene);
+    kit::Run(0.5f);
+    UIManager::CloseAllUI();
+}
+
 TEST_F(Daily, EachCheckShowsTheProgressThatChangedAndATaskReachedOnlyOnce) {
     DayTaskManager::Instance(); // it last saw the empty record
+    EnterLobby();
     // The banner shows each queued tip for two and a half seconds, then closes.
     const auto shownTips = [] {
         std::vector<std::string> tips;
@@ -104,6 +112,40 @@ TEST_F(Daily, EachCheckShowsTheProgressThatChangedAndATaskReachedOnlyOnce) {
     DayTaskManager::Instance().CheckTaskProgress();
     EXPECT_EQ(Task("tast2"), 2);
     EXPECT_FALSE(DayTaskManager::Instance().IsFinishTask());
+}
+
+TEST_F(Daily, TipsWaitForTheLobbyAndThereForEveryDialogToClose) {
+    DayTaskManager& tasks = DayTaskManager::Instance();
+    const auto shownTip = [] {
+        const auto* window = UIManager::GetUI<DayTaskTipsWindow>();
+        return window ? window->titleTxt->GetText() + " " + window->proTxt->GetText() : "";
+    };
+    // The day's login tip, found on the first scene or in a match, is kept for the lobby, and there it waits for the
+    // day's sign-in that the lobby opens as it starts.
+    tasks.Reset();
+    kit::Run(0.5f);
+    EXPECT_EQ(shownTip(), "");
+    RecordManager::SaveRecord("Guid", "isGuidByLevelScen", true);
+    Scenes::LoadNow(ApplicationManager::LevelScene);
+    kit::Run(0.5f);
+    ASSERT_NE(UIManager::GetUI<SigninWindow>(), nullptr);
+    EXPECT_EQ(shownTip(), "");
+    UIManager::CloseUIWindow<SigninWindow>();
+    kit::Run(0.1f);
+    EXPECT_EQ(shownTip(), "每日登录 1/1");
+    kit::Run(3);
+
+    // A dialog opened during a tip holds the tips after it.
+    RecordManager::SaveRecord("daytast", "duizhan", 1);
+    RecordManager::SaveRecord("daytast", "diyiming", 1);
+    tasks.CheckTaskProgress();
+    EXPECT_EQ(shownTip(), "完成对战 1/3");
+    UIManager::OpenUIWindow<SigninWindow>();
+    kit::Run(3);
+    EXPECT_EQ(shownTip(), "");
+    UIManager::CloseUIWindow<SigninWindow>();
+    kit::Run(0.1f);
+    EXPECT_EQ(shownTip(), "获得1次第1名 1/1");
 }
 
 TEST_F(Daily, ASecondFirstPlaceFoundAtOnceQueuesNoTipButStillCounts) {

@@ -12,6 +12,7 @@
 #include "economy/ActivityWindow.h"
 #include "economy/RewardManager.h"
 #include "economy/RewardWindows.h"
+#include "economy/TierRewards.h"
 #include "economy/TimedGifts.h"
 #include "engine/base/Console.h"
 #include "engine/gui/Inspect.h"
@@ -304,6 +305,35 @@ TEST_F(LobbyFlow, ADayThatHasStartedDoesNotStartAgainWhenTheClockGoesBack) {
     EXPECT_TRUE(turnClock(24 * 30)) << "a month ahead";
     EXPECT_FALSE(turnClock(-24 * 30)) << "corrected to the 19th";
     EXPECT_TRUE(turnClock(24)) << "the 20th";
+}
+
+TEST_F(LobbyFlow, TheStartsPopupsComeOneAtATimeAndTheUnlockTurnsThePageOnlyWhenAskedTo) {
+    // Back from the match that reached level 3, where the heroes open, after an hour away, with the tier rewards
+    // from level 2 unclaimed, the guide done and today's sign-in not taken.
+    UserData::Instance().SetScore(LastStarOf(2) + 1);
+    ASSERT_EQ(UserData::Instance().GetLevel(), DataGameData::Get(GameDataType::UnLockGeneral).Int());
+    RecordManager::SaveRecord("Guid", "isGuidByLevelScen", true);
+    Preferences::SetString("OfflineTime", std::to_string(UserData::Instance().GetTimeStamp() - 3600));
+    EnterLobby();
+    const LevelScene& lobby = *LevelScene::Instance();
+    std::vector<std::string> seen;
+    for (int turn = 0; turn < 6; ++turn) {
+        std::vector<UIWindowBase*> dialogs;
+        for (UIWindowBase* window : UIManager::OpenWindows())
+            if (window->modal) dialogs.push_back(window);
+        if (dialogs.empty()) break;
+        ASSERT_EQ(dialogs.size(), 1u) << dialogs.front()->Owner().Name() << " and " << dialogs.back()->Owner().Name();
+        seen.push_back(dialogs.front()->Owner().Name());
+        if (auto* unlock = dynamic_cast<UnlockFunctionWindow*>(dialogs.front())) {
+            EXPECT_EQ(lobby.selectBtnIndex, 2);
+            unlock->OnClickGo();
+            EXPECT_EQ(lobby.selectBtnIndex, 1);
+        } else {
+            dialogs.front()->OnClickClose();
+        }
+        kit::Run(0.3f);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("UnlockFunctionWindow", "UpStageWindow", "OfflineRewardWindow"));
 }
 
 TEST_F(LobbyFlow, OnlineSecondsAndTheDayWaitForTheTimeServiceAndAPauseBanksThem) {

@@ -144,6 +144,57 @@ TEST_F(Windows, APausedToastStillClosesAndAnEarlyCloseCancelsItsTimer) {
     EXPECT_THAT(log, ElementsAre());
 }
 
+TEST_F(Windows, WaitingPopupsOpenOneAtATimeWhileToastsHoldNothingAndAScreenChangeForgetsThem) {
+    const auto openNames = [] {
+        std::vector<std::string> names;
+        for (const UIWindowBase* window : UIManager::OpenWindows()) names.push_back(window->Owner().Name());
+        return names;
+    };
+    int uppers = 0;
+    UIManager::OpenTip("tip");
+    Play(0.1f);
+    UIManager::WhenNoModal([] { Open("Lower"); }, "Lower");
+    const auto upper = [&uppers] {
+        ++uppers;
+        Open("Upper");
+    };
+    UIManager::WhenNoModal(upper, "Upper");
+    UIManager::WhenNoModal(upper, "Upper");
+    UIManager::WhenNoModal([] { Open("Popup"); });
+    EXPECT_THAT(openNames(), ElementsAre("TipWindow", "Lower"));
+    Play(1);
+
+    // Each close lets the next one in on the following frame, in the order asked; a close without animation does so
+    // too. What the closing window opens itself comes first.
+    UIManager::CloseUIWindow("Lower");
+    Play(kFrame);
+    EXPECT_THAT(openNames(), ElementsAre("Upper"));
+    UIManager::CloseUIWindow("Upper", false);
+    Open("Instant");
+    Play(kFrame);
+    EXPECT_THAT(openNames(), ElementsAre("Instant"));
+    UIManager::CloseUIWindow("Instant");
+    Play(kFrame);
+    EXPECT_THAT(openNames(), ElementsAre("Popup"));
+    // A window opened on top by the player's own tap is no waiting popup: closing it leaves the one beneath alone.
+    Open("Lower");
+    UIManager::CloseUIWindow("Lower");
+    Play(kFrame);
+    EXPECT_THAT(openNames(), ElementsAre("Popup"));
+    UIManager::CloseUIWindow("Popup");
+    Play(kFrame);
+    EXPECT_EQ(uppers, 1);
+
+    // The touch mask of a fly-in holds them too; leaving the screen forgets what still waits.
+    UIManager::OpenUIWindow<UIMaskWindow>();
+    UIManager::WhenNoModal([] { Open("Lower"); });
+    EXPECT_THAT(openNames(), ElementsAre("UIMaskWindow"));
+    UIManager::CloseAllUI(false);
+    Open("Upper").OnClickClose();
+    Play(kFrame);
+    EXPECT_THAT(openNames(), ElementsAre());
+}
+
 TEST_F(Windows, ItemsAreNamedAfterTheirWindowAndFoundByIndexKeyOrPath) {
     ProbeWindow& window = Open("Lower");
     Object& content = window.GetGameObject("Content");

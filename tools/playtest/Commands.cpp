@@ -309,6 +309,8 @@ const std::vector<Command>& Commands() {
              Expect(teams == Parse<int>(args[0]), fmt::format("the match has {} teams", teams));
          }},
         {"expect-record", 3, 3, ExpectRecord},
+        // Sets a record's content as its own text form would read ("True", "12"), to stage a player's situation.
+        {"set-record", 3, 3, [](Args args) { RecordManager::SaveRecord(args[0], args[1], args[2]); }},
         {"load-scene", 1, 1, [](Args args) { Scenes::LoadNow(args[0]); }},
         {"screenshot", 1, 1, [](Args args) { Renderer::SaveScreenshot(args[0]); }},
         {"quality", 1, 1, Quality},
