@@ -70,6 +70,7 @@ void ShopChestItem::Describe(Description<ShopChestItem>& d) {
     d.Optional("videoBtn", &ShopChestItem::videoBtn);
     d.Optional("freeBtn", &ShopChestItem::freeBtn);
     d.Optional("msakObj", &ShopChestItem::msakObj);
+    d.Optional("freeDot", &ShopChestItem::freeDot);
     d.Field("numText", &ShopChestItem::numText);
     d.Field("countDownTimeText", &ShopChestItem::countDownTimeText);
     d.Handler("OnClickOpenFreeChest", &ShopChestItem::OnClickOpenFreeChest);
@@ -108,6 +109,8 @@ void ShopChestItem::ShowObj(ChestObjType type) {
 }
 
 void ShopChestItem::OnFrame() {
+    // Behind the locked shop's cover nothing may look ready to take.
+    ShowIf(freeDot, RecordManager::GetBoolRecord("Shop", "UnLock", false));
     if (!TimeKnown()) return ShowObj(ChestObjType::maskObj);
     intervalTime += Time::Delta();
     if (intervalTime < 1) return;

@@ -40,6 +40,8 @@ public:
 
     ChestTyep chestType = ChestTyep::Chest1;
     Ref<Object> videoBtn, freeBtn, msakObj;
+    /// The free opening's reminder, which a locked shop does not show.
+    Ref<Object> freeDot;
     Ref<Text> numText, countDownTimeText;
     std::string chestName;
     bool isFirstFree = true;

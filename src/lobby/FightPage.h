@@ -17,7 +17,7 @@ public:
 
     std::string name;
     int iPage = 0;
-    /// The label that fades when the tab is not selected.
+    /// The tab's name, shown whether or not the tab is selected.
     Ref<Text> label;
 };
 

@@ -38,6 +38,8 @@ namespace {
 constexpr float kDesignAspect = 0.5625f;
 constexpr int kTierLevels = 80;
 constexpr int kRestingFrameRate = 15;
+/// The label of a tab shrunk to 0.7 is drawn at about nine tenths of its size.
+constexpr float kShrunkTabLabelZoom = 1.3f;
 
 int GameDataInt(GameDataType column) {
     return DataGameData::Get(column).Int();
@@ -282,23 +284,27 @@ void LevelScene::OnScrollViewChangePageCallback(int iPage) {
         Object& button = tab->Owner();
         const Vec2 slot = btnPosList[static_cast<std::size_t>(i)];
         Object* line = i < static_cast<int>(lineList.size()) ? lineList[static_cast<std::size_t>(i)].Get() : nullptr;
-        const auto fadeLabel = [tab](float alpha, float seconds) {
-            if (tab->label) Tweens::Fade(*tab->label, alpha, seconds);
+        // Every tab keeps its label, so that a newcomer can tell the pages apart; a shrunk tab's label grows back
+        // most of the way, to stay readable.
+        const auto showLabel = [tab](bool selected, float seconds) {
+            if (!tab->label) return;
+            Tweens::Fade(*tab->label, 1, seconds);
+            Tweens::Scale(tab->label->Owner(), selected ? 1 : kShrunkTabLabelZoom, seconds);
         };
         if (i < iPage) {
             Tweens::AnchoredMove(button, slot, 0.3f);
             Tweens::Scale(button, 0.7f, 0.3f);
-            fadeLabel(0, 0.15f);
+            showLabel(false, 0.15f);
             if (line) Tweens::AnchoredMove(*line, {slot.x + 60, 0}, 0.3f);
         } else if (i == iPage) {
             Tweens::AnchoredMove(button, {slot.x + 60, slot.y}, 0.4f);
             Tweens::Scale(button, 1, 0.3f);
-            fadeLabel(1, 0.3f);
+            showLabel(true, 0.3f);
             if (iPage <= 3 && line) Tweens::AnchoredMove(*line, {slot.x + 180, 0}, 0.3f);
         } else {
             Tweens::AnchoredMove(button, {btnPosList[static_cast<std::size_t>(i) + 1].x, slot.y}, 0.4f);
             Tweens::Scale(button, 0.7f, 0.3f);
-            fadeLabel(0, 0.15f);
+            showLabel(false, 0.15f);
             if (i <= 3 && line) Tweens::AnchoredMove(*line, {slot.x + 180, 0}, 0.3f);
         }
     }
