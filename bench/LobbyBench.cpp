@@ -3,12 +3,15 @@
 
 #include "BenchGame.h"
 #include "app/Launch.h"
+#include "core/persistence/RecordManager.h"
+#include "data/profile/UserData.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "playtest/Profiles.h"
 #include "playtest/Script.h"
 
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -37,5 +40,23 @@ void DrawLobby(benchmark::State& state) {
     PrepareProfile("new");
 }
 BENCHMARK(DrawLobby)->Unit(benchmark::kMillisecond);
+
+/// What a claim adds to its lobby frame on disk, in a middling player's data folder: the balance and the claim's own
+/// record saved as one batch through the journal (Arg 2); a single record's save (Arg 1); and the same two saves each
+/// landing alone (Arg 0), as they did before batches.
+void ClaimBatch(benchmark::State& state) {
+    bench::PrepareBenchGame();
+    PrepareProfile("middling");
+    UserData& user = UserData::Instance();
+    int claims = 0;
+    for (auto _ : state) {
+        std::optional<RecordManager::Batch> batch;
+        if (state.range(0) > 0) batch.emplace();
+        user.SetCoin(user.GetCoin() + 1);
+        if (state.range(0) != 1) RecordManager::SaveRecord("Chest", "EarnDiamond_Chest1_2026_12_18", ++claims);
+    }
+    PrepareProfile("new");
+}
+BENCHMARK(ClaimBatch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

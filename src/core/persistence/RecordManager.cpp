@@ -127,27 +127,36 @@ std::string PreferencesPath() {
 }
 
 /// Replaces the files of the entries, and then drops the journal once nothing of its batch is left to write. A record
-/// that reached the disk leaves the cache, so the next read sees the file.
+/// that reached the disk leaves the cache, so the next read sees the file. Under a journal, the folders are synced once
+/// after the last rename; the journal's removal needs no sync, since a journal that comes back only lands the same
+/// batch again, and the next synced change of the folder makes the removal last too.
 void Land(const std::vector<RecordJournal::Entry>& entries) {
+    const bool journaled = s_journalPending;
+    std::set<std::string> folders;
     for (const auto& [name, text] : entries) {
+        const std::string path = name == kPreferencesEntry ? PreferencesPath() : FilePath(name);
         try {
-            if (name == kPreferencesEntry) {
-                Files::Write(PreferencesPath(), text);
+            Files::Write(path, text, !journaled);
+            folders.insert(path);
+            if (name == kPreferencesEntry)
                 Preferences::MarkFlushed();
-                continue;
-            }
-            Files::Write(FilePath(name), text);
-            s_RecordCache.erase(name);
+            else
+                s_RecordCache.erase(name);
         } catch (const std::runtime_error& error) {
             Report(name, "could not be saved: " + std::string(error.what()));
         }
     }
-    if (!s_journalPending || !UnwrittenNames().empty()) return;
+    if (!journaled) return;
     try {
-        Files::RemoveDurably(JournalPath());
+        // One file of each folder stands for it.
+        std::set<std::string> synced;
+        for (const std::string& path : folders)
+            if (synced.insert(path.substr(0, path.rfind('/'))).second) Files::SyncFolderOf(path);
+        if (!UnwrittenNames().empty()) return;
+        Files::RemoveFile(JournalPath());
         s_journalPending = false;
     } catch (const std::runtime_error& error) {
-        Report("journal", fmt::format("could not be removed: {}", error.what()));
+        Report("journal", fmt::format("could not be finished: {}", error.what()));
     }
 }
 

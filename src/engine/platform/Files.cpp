@@ -89,7 +89,7 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
     Write(path, content);
 }
 
-void Write(const std::string& path, std::string_view content) {
+void Write(const std::string& path, std::string_view content, bool syncFolder) {
     CreateParent(path);
     const std::string draft = path + ".new";
     // A draft is made afresh and never through a link, so that nothing planted in its place can lead the write
@@ -101,7 +101,7 @@ void Write(const std::string& path, std::string_view content) {
         if (std::rename(draft.c_str(), path.c_str()) == 0) {
             Observe("rename", path);
             // The new content is in place; a folder that cannot be synced only weakens the promise for a power cut.
-            SyncFolder(path);
+            if (syncFolder) SyncFolder(path);
             return;
         }
     }
@@ -137,13 +137,16 @@ void Remove(const std::string& path) {
     if (error) Fail("remove", path, error.value());
 }
 
-void RemoveDurably(const std::string& path) {
+void SyncFolderOf(const std::string& path) {
+    if (!SyncFolder(path)) Fail("sync the folder of", path);
+}
+
+void RemoveFile(const std::string& path) {
     if (unlink(path.c_str()) != 0) {
         if (errno == ENOENT) return;
         Fail("remove", path);
     }
     Observe("remove", path);
-    if (!SyncFolder(path)) Fail("sync the folder of", path);
 }
 
 void SetStepObserver(std::function<void(std::string_view step, const std::string& path)> observer) {

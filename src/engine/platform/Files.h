@@ -14,8 +14,11 @@ bool Exists(const std::string& path);
 /// Nothing when there is no such file.
 std::optional<std::string> Read(const std::string& path);
 /// Creates the folders above it. After a crash or a power cut the file holds either its old content or the new, never
-/// a part: the draft is synced, renamed over the file, and the folder is synced so that the rename stays.
-void Write(const std::string& path, std::string_view content);
+/// a part: the draft is synced, renamed over the file, and the folder is synced so that the rename stays. A caller that
+/// replaces several files of one folder may sync the folder once itself, after the last.
+void Write(const std::string& path, std::string_view content, bool syncFolder = true);
+/// Makes the renames and removals in the folder of the file survive a power cut.
+void SyncFolderOf(const std::string& path);
 /// The file's lines without their line ends; nothing when there is no such file.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 /// Each line followed by a line end, written as `Write` does.
@@ -26,8 +29,8 @@ void Append(const std::string& path, std::string_view content);
 void CreateFolder(const std::string& path);
 /// A file, or a folder with all in it; a missing one is no failure.
 void Remove(const std::string& path);
-/// Removes one file and syncs its folder, so that the removal survives a power cut; a missing file is no failure.
-void RemoveDurably(const std::string& path);
+/// Removes one file; a missing one is no failure.
+void RemoveFile(const std::string& path);
 
 /// Called after each step that makes a write last (a sync, a rename, a removal), with the step and the path: the
 /// fault tests end the process there.
