@@ -184,6 +184,11 @@ TEST_F(Stage, AFigureSeenSmallIsDrawnFromItsCoarseCut) {
     camera.orthographicSize = 1;
     camera.Owner().SetPosition({0, 20, -3});
     EXPECT_EQ(Seen(0.6f, -3.6f), kRed | kBlue);
+    // Some 50 pixels across: coarse at the cheapest quality level, which cuts figures up to 80.
+    for (const auto& [level, coarse] : {std::pair{0, true}, std::pair{1, false}}) {
+        Device::Requests().qualityLevel = level;
+        EXPECT_EQ(Seen(0.6f, -3.6f), coarse ? kGreen : kRed | kBlue) << level;
+    }
 }
 
 TEST_F(Stage, APropOverTheFocusLetsEveryOtherPixelThrough) {
@@ -229,23 +234,6 @@ TEST_F(Stage, EachQualityLevelDrawsTheWorldItsOwnWay) {
         const glm::ivec2 from = PixelAt(-5, 2.5f), to = PixelAt(-2.2f, 2.5f);
         for (int x = from.x; x <= to.x; ++x) greens.insert(static_cast<int>(std::lround(green({x, from.y}) * 255)));
         EXPECT_EQ(greens.size() > 2, softEdges) << level;
-    }
-}
-
-TEST_F(Stage, TheCheapestLevelDrawsMidSizedFiguresFromTheirCoarseCut) {
-    // As in the test above, a corner of the square slab that its coarse cut leaves bare; here the slab is some 60
-    // pixels across.
-    Model& slab = Object::Create("Slab").Add<Model>();
-    slab.SetMesh(std::make_shared<Mesh>(
-        Markup::FromText(R"(<mesh><cylinder radius="1" height="0.1" sides="4" color="#FF00FF"/></mesh>)", "slab")
-            ->root));
-    slab.Owner().SetPosition({0, 0, -3});
-    model.Owner().SetActive(false);
-    camera.orthographicSize = 0.83f;
-    camera.Owner().SetPosition({0, 20, -3});
-    for (const auto& [level, coarse] : {std::pair{0, true}, std::pair{1, false}}) {
-        Device::Requests().qualityLevel = level;
-        EXPECT_EQ(Seen(0.6f, -3.6f), coarse ? kGreen : kRed | kBlue) << level;
     }
 }
 
