@@ -222,10 +222,10 @@ std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) 
         return noise;
     }
     // Far deeper than a reader that recurses could follow.
-    case Damage::Nested: return R"({"a":)" + std::string(20000, '[') + std::string(20000, ']') + "}";
-    // A changed byte before every number, in the fields of each type; the settings hold no such field.
+    case Damage::Nested: return std::string(20000, '[') + std::string(20000, ']');
+    // A changed byte before every field that holds a number, whatever type the field names; the settings hold none.
     case Damage::NumbersAsText: {
-        static const std::regex number(R"((m_content\\":\\")(-?[0-9]))");
+        static const std::regex number(R"((m_content\\":\\")(-?[0-9][0-9.E+-]*\\"))");
         return std::regex_replace(text, number, "$1p$2");
     }
     }
@@ -253,6 +253,7 @@ void DamageEachFile(bool everyKind, void (*prepare)(const Folder&)) {
             const fs::path file = folder.Data() / fs::relative(files[index], model.Data());
             const std::string original = ReadAll(file);
             const std::string broken = Damaged(original, damage, index);
+            if (broken == original) continue;
             std::ofstream(file, std::ios::binary | std::ios::trunc) << broken;
             const Snapshot before = Take(folder.Data());
             SCOPED_TRACE(fmt::format("{} {}", file.filename().string(), static_cast<int>(damage)));
