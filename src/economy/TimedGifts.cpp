@@ -47,6 +47,8 @@ void AtlineWindow::Describe(Description<AtlineWindow>& d) {
     d.Field("text2", &AtlineWindow::text2);
     d.Field("img1", &AtlineWindow::img1);
     d.Field("img2", &AtlineWindow::img2);
+    d.Optional("cap1", &AtlineWindow::cap1);
+    d.Optional("cap2", &AtlineWindow::cap2);
     d.Handler("Gethave", &AtlineWindow::Gethave);
     d.Handler("Closethis", &AtlineWindow::Closethis);
 }
@@ -64,6 +66,8 @@ void AtlineWindow::OnOpen() {
     img2->SetFillAmount(static_cast<float>(pay.diamonds) / static_cast<float>(pay.diamondCap));
     text1->SetText(NumberHelper::DoubleToStringScientific(gold));
     text2->SetText(std::to_string(pay.diamonds));
+    if (cap1) cap1->SetText("上限" + NumberHelper::DoubleToStringScientific(pay.goldCap));
+    if (cap2) cap2->SetText(fmt::format("上限{}", pay.diamondCap));
 }
 
 void AtlineWindow::Gethave() {

@@ -19,6 +19,8 @@ public:
 
     Ref<Text> text1, text2;
     Ref<Image> img1, img2;
+    /// What each bar fills up to, in eight hours: a bar that has only begun still says what it measures.
+    Ref<Text> cap1, cap2;
     double gold = 0;
 };
 
