@@ -3,6 +3,8 @@
 #include "core/CoreFixture.h"
 #include "core/persistence/RecordManager.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

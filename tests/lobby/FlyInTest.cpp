@@ -10,6 +10,9 @@
 #include "lobby/LevelSceneFX.h"
 #include "match/GameEndWindow.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 
