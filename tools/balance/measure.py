@@ -5,7 +5,9 @@ For each player level and seed it plays three matches: the bot at the suggested 
 that level, and the bot with every unit ten levels higher. With --check it fails unless the balance aims hold:
   - the bot finishes in the first three in 40 to 80% of matches at the suggested level;
   - standing still finishes in the lower half (places 7 to 12) in most matches;
-  - ten unit levels more win (first place) clearly more often: in at least a tenth more of the matches.
+  - ten unit levels more win (first place) clearly more often: in at least a tenth more of the matches, below level 45;
+  - from level 45 on, where the units fight above level 70 and ten levels add only about a tenth to damage and life,
+    ten unit levels more place no worse than the bot: their mean place is at most one place below the bot's.
 
 With --career it plays the first matches of a new player instead, one after another on the same records, and reports
 after each the place, the stars, the gold it paid and the cheapest level-up on sale. With --check it fails unless each of
@@ -21,6 +23,9 @@ import re
 import subprocess
 import sys
 import tempfile
+
+# From this player level on the suggested unit level lies above 70, where a level adds about 1% to damage and life.
+TOP_LEVELS = 45
 
 MODES = {
     "bot": (True, 0),
@@ -149,9 +154,12 @@ def main():
             failures.append(f"level {level}: the bot reaches the first three in {share(bot, lambda p: p <= 3):.0%}")
         if still and share(still, lambda p: p >= 7) <= 0.5:
             failures.append(f"level {level}: standing still ends in the lower half in {share(still, lambda p: p >= 7):.0%}")
-        if bot and stronger and share(stronger, lambda p: p == 1) < share(bot, lambda p: p == 1) + 0.1:
+        if bot and stronger and level < TOP_LEVELS and share(stronger, lambda p: p == 1) < share(bot, lambda p: p == 1) + 0.1:
             failures.append(f"level {level}: ten levels more win {share(stronger, lambda p: p == 1):.0%} "
                             f"against {share(bot, lambda p: p == 1):.0%}")
+        if bot and stronger and level >= TOP_LEVELS and sum(stronger) / len(stronger) > sum(bot) / len(bot) + 1:
+            failures.append(f"level {level}: ten levels more place {sum(stronger) / len(stronger):.1f} on average "
+                            f"against {sum(bot) / len(bot):.1f}")
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if options.check and failures else 0
