@@ -27,7 +27,7 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 // Stands in too, because a draft is always made afresh, so no file planted in its place can make the sync fail.
-extern "C" int fdatasync(int file) noexcept {
+extern "C" int fdatasync(int file) {
     if (!s_syncFails) return static_cast<int>(syscall(SYS_fdatasync, file));
     errno = EIO;
     return -1;

@@ -110,7 +110,8 @@ TEST_F(Profile, DamagedValuesReadAsZeroAndTheGoldsFileIsKeptAside) {
 
 TEST_F(Profile, AStoredNameReadsUnderTheTypedCap) {
     const std::pair<std::string, std::string> cases[] = {
-        {std::string(10'000'000, 'a'), "aaaaaaaa"},
+        // A stored name of ten million characters, on purpose.
+        {std::string(10'000'000, 'a'), "aaaaaaaa"}, // NOLINT(bugprone-string-constructor)
         {"常山赵子龙常山赵子龙", "常山赵子龙常山赵"},
         {"赵子龙", "赵子龙"},
     };

@@ -259,7 +259,7 @@ TEST(Effects, AThinnedLayerKeepsTheSamePiecesAtEveryMoment) {
 }
 
 TEST_F(Stage, SkinsDressChosenMaterialsAndOverlaysCoverAll) {
-    model.SetSkin(std::make_shared<Skin>(Color::FromHex(kBlue), kBlack),
+    model.SetSkin(std::make_shared<Skin>(Skin{Color::FromHex(kBlue), kBlack}),
                   [](const std::string& name) { return name == "rider"; });
     const auto flash = std::make_shared<Overlay>(*Resources::Require<Overlay>("Material/HittedMatEffect"));
     model.AddOverlay(flash);
