@@ -90,6 +90,7 @@ void LevelRewardObj::Describe(Description<LevelRewardObj>& d) {
     d.Field("scoreText", &LevelRewardObj::scoreText);
     d.Field("nowScoreText", &LevelRewardObj::nowScoreText);
     d.Optional("iconSprite", &LevelRewardObj::iconSprite);
+    d.Optional("kindText", &LevelRewardObj::kindText);
     d.Handler("OnClickReward", &LevelRewardObj::OnClickReward);
 }
 
@@ -118,6 +119,15 @@ void LevelRewardObj::InitObj(int level, bool isTitle) {
     }
 }
 
+std::string TierRewardKindName(int type) {
+    switch (type) {
+    case 1: return "钻石";
+    case 2: return "武将碎片";
+    case 3: return "装备";
+    default: return "";
+    }
+}
+
 void LevelRewardObj::InitTitle(int level) {
     titleObj->SetActive(true);
     rewardObj->SetActive(false);
@@ -141,6 +151,7 @@ void LevelRewardObj::InitReward(int level) {
     InitReward(m_type, m_itemid, m_num);
     if (m_type >= 1 && m_type <= 3 && static_cast<std::size_t>(m_type) <= iconSprite.size())
         typeIconImg->LoadPicture(iconSprite[static_cast<std::size_t>(m_type - 1)]);
+    if (kindText) kindText->SetText(TierRewardKindName(m_type));
     const int player = UserData::Instance().GetLevel();
     const bool claimed = TierRewardClaimed(level);
     rewardBtn->SetActive(player >= level && !claimed);

@@ -44,8 +44,13 @@ public:
     Ref<Object> rewardBtn, rewardEndImg;
     Ref<Text> scoreText, nowScoreText;
     std::vector<std::string> iconSprite{"Icons/diamond", "Icons/shard", "Icons/attack"};
+    /// Under the kind icon, so that it reads as the reward's kind and not as a second reward.
+    Ref<Text> kindText;
     int m_level = 0, m_type = 0, m_itemid = 0, m_num = 0;
 };
+
+/// What a tier reward of this kind (1 diamonds, 2 hero shards, 3 equipment) is called under its kind icon.
+std::string TierRewardKindName(int type);
 
 /// How far the tier list is scrolled down when it opens for a player at this level, in canvas units.
 float TierListOffset(int player);
