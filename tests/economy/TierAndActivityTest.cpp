@@ -125,7 +125,8 @@ TEST_F(Tiers, TheListShowsEveryLevelAsReachedClaimedOrAheadWithProgressOnTheNext
         if (player < 4) {
             EXPECT_EQ(offset, 0);
         } else if (player < 70) {
-            EXPECT_EQ(offset, 240.f * static_cast<float>(player + player / 10 - 2)) << player;
+            const int rowsAbove = player + player / 10 - 2; // the title rows count too
+            EXPECT_EQ(offset, 240.f * static_cast<float>(rowsAbove)) << player;
         } else {
             EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 0) << player;
         }

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <set>
 
 namespace game::RecordManager {
 namespace {
