@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,7 +53,9 @@ std::uint32_t Field(const std::string& bytes, std::size_t at, std::size_t size) 
 }
 
 TEST(CommandLine, SoundRecordsTheRunAsSixteenBitStereoOnSimulatedTime) {
-    const std::string path = (std::filesystem::temp_directory_path() / "brindova-sound-test.wav").string();
+    // Named by the process, so that suites run side by side do not write one file.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / fmt::format("brindova-sound-test-{}.wav", getpid())).string();
     const Outcome outcome =
         RunBesideTests(fmt::format(R"(printf 'wait 1\nstart-match\nwait 2\n' | ./playtest --sound '{}' -)", path));
     ASSERT_EQ(outcome.status, 0) << outcome.output;
