@@ -33,7 +33,7 @@ struct Score {
     /// What rings on past the end of a loop is heard at its start.
     bool isLoop = false;
     float reverb = 0;     ///< The share of room sound, 0 to 1.
-    float loudness = -18; ///< Decibels of full scale, over the loudest tenth of a second.
+    float loudness = -18; ///< Loudness units of full scale over the loudest 400 ms, as the ear weighs it.
 };
 
 } // namespace engine

@@ -111,6 +111,21 @@ TEST(Sound, TheBattleAndTheMusicKeepToTheMusicsScale) {
     }
 }
 
+TEST(Sound, TheStartStandsClearOfTheMusicsFirstMoments) {
+    // A match starts its music and its start sound in the same frame, both at full volume.
+    const Score music = Resources::Require<AudioClip>("Audio/music")->score;
+    const Score start = Resources::Require<AudioClip>("Audio/GameStart")->score;
+    for (const Note& note : music.notes) {
+        if (note.instrument != Instrument::Gong) continue;
+        EXPECT_GE(note.start, start.seconds) << "the start's gong is its own";
+    }
+
+    Waveform opening = Synthesise(music);
+    opening.samples.resize(static_cast<std::size_t>(start.seconds * kSampleRate) *
+                           static_cast<std::size_t>(opening.channels));
+    EXPECT_GT(LoudestMoment(Synthesise(start)), LoudestMoment(opening) + 6);
+}
+
 TEST(Sound, ASourceKeepsTimeWithoutADevice) {
     auto& source = Object::Create("Bell").Add<AudioSource>();
     source.clip = std::make_shared<AudioClip>(AudioClip{ScoreOf("")});
