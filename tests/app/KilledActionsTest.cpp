@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,9 @@ struct Action {
     const char* options = "--profile middling";
     /// A purchase that did not land is not made again: it may end as before it.
     bool mayBeUndone = false;
+    /// Inventories, items to their copies, whose copies must add up as after one claim, whatever a claim made again
+    /// after the relaunch draws.
+    std::vector<std::pair<const char*, const char*>> tallied = {};
 };
 
 const Action kActions[] = {
@@ -78,7 +82,12 @@ const Action kActions[] = {
      "tap-at 60 1218\nwait 2\n",
      "tap-at 128 624\nwait 5\n",
      "tap-at 60 1218\nwait 2\ntap-if @OnClickOpenFreeChest 128 624\nwait 5\n",
-     {{"UserData", "Coin"}, {"Chest", "EarnDiamond_Chest1_2026_12_18"}}},
+     {{"UserData", "Coin"}, {"Chest", "EarnDiamond_Chest1_2026_12_18"}},
+     kSameDayRelaunch,
+     "--profile middling",
+     false,
+     // The wooden chest's first two cards are equipment.
+     {{"Equipment", "UserEquip"}}},
 };
 
 class KilledActions : public testing::TestWithParam<Action> {
@@ -118,6 +127,12 @@ protected:
         std::map<std::string, std::string> values;
         for (const auto& [record, key] : action.keys)
             values[fmt::format("{} {}", record, key)] = RecordManager::GetStringRecord(record, key, "absent");
+        for (const auto& [record, key] : action.tallied) {
+            int copies = 0;
+            for (const auto& item : nlohmann::json::parse(RecordManager::GetStringRecord(record, key, "{}")))
+                copies += item.value("num", 0);
+            values[fmt::format("{} {} copies", record, key)] = std::to_string(copies);
+        }
         return values;
     }
 

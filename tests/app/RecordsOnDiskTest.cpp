@@ -4,6 +4,7 @@
 #include "core/persistence/RecordTable.h"
 #include "engine/base/Random.h"
 
+#include <array>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -209,7 +210,9 @@ void ExpectKept(const Snapshot& before, const std::optional<fs::path>& damaged =
     }
 }
 
-enum class Damage { Truncated, Emptied, Noise, Nested, NumbersAsText };
+enum class Damage { Truncated, Emptied, Noise, Nested, NestedMember, NumbersAsText };
+constexpr std::array kDamages{Damage::Truncated, Damage::Emptied,      Damage::Noise,
+                              Damage::Nested,    Damage::NestedMember, Damage::NumbersAsText};
 
 std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) {
     switch (damage) {
@@ -223,6 +226,8 @@ std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) 
     }
     // Far deeper than a reader that recurses could follow.
     case Damage::Nested: return std::string(20000, '[') + std::string(20000, ']');
+    // The same inside an object, which a reader that takes any object would keep, and write back.
+    case Damage::NestedMember: return R"({"a":)" + std::string(20000, '[') + std::string(20000, ']') + "}";
     // A changed byte before every field that holds a number, whatever type the field names; the settings hold none.
     case Damage::NumbersAsText: {
         static const std::regex number(R"((m_content\\":\\")(-?[0-9][0-9.E+-]*\\"))");
@@ -245,9 +250,8 @@ void DamageEachFile(bool everyKind, void (*prepare)(const Folder&)) {
     prepare(model);
     const std::vector<fs::path> files = RecordFiles(model.Data());
     for (std::size_t index = 0; index < files.size(); ++index)
-        for (const Damage damage :
-             {Damage::Truncated, Damage::Emptied, Damage::Noise, Damage::Nested, Damage::NumbersAsText}) {
-            if (!everyKind && static_cast<std::size_t>(damage) != index % 5) continue;
+        for (const Damage damage : kDamages) {
+            if (!everyKind && static_cast<std::size_t>(damage) != index % kDamages.size()) continue;
             Folder folder("damaged");
             fs::copy(model.Data(), folder.Data(), fs::copy_options::recursive);
             const fs::path file = folder.Data() / fs::relative(files[index], model.Data());

@@ -4,6 +4,7 @@
 #include "core/persistence/RecordManager.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -94,6 +95,27 @@ TEST_F(Journal, TheSavesOfABatchLandTogetherAtItsEnd) {
     EXPECT_EQ(Text("A.json"), Member("v", 1));
     EXPECT_EQ(Text("B.json"), Member("v", 1));
     EXPECT_FALSE(Files::Exists(Path(kJournal)));
+}
+
+TEST_F(Journal, ItIsSyncedBeforeAnyFileIsReplacedAndTheFolderBeforeItGoes) {
+    std::vector<std::string> steps;
+    Files::SetStepObserver([&steps](std::string_view step, const std::string& path) {
+        steps.push_back(fmt::format("{} {}", step, path.substr(path.rfind('/') + 1)));
+    });
+    RecordManager::SaveRecord("A", "v", 1);
+    const std::vector<std::string> alone = steps;
+    steps.clear();
+    {
+        const RecordManager::Batch batch;
+        RecordManager::SaveRecord("A", "v", 2);
+        RecordManager::SaveRecord("B", "v", 2);
+    }
+    Files::SetStepObserver({});
+    // A rename lasts through a power cut only once its folder is synced.
+    EXPECT_THAT(alone, testing::ElementsAre("sync A.json.new", "rename A.json", "sync folder Record"));
+    EXPECT_THAT(steps, testing::ElementsAre("sync Batch.journal.new", "rename Batch.journal", "sync folder Record",
+                                            "sync A.json.new", "rename A.json", "sync B.json.new", "rename B.json",
+                                            "sync folder Record", "remove Batch.journal"));
 }
 
 } // namespace

@@ -4,14 +4,23 @@
 #include "core/NumberHelper.h"
 #include "core/persistence/RecordManager.h"
 #include "data/DataManage.h"
+#include "data/GameData.h"
 #include "data/profile/ProfileEvents.h"
+#include "economy/DaytastWindow.h"
+#include "economy/RewardManager.h"
 #include "economy/RewardWindows.h"
+#include "economy/Shop.h"
+#include "economy/TierRewards.h"
+#include "economy/TimedGifts.h"
 #include "engine/platform/Presence.h"
 #include "lobby/LevelSceneFX.h"
 #include "match/GameEndWindow.h"
+#include "services/ADManager.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <gmock/gmock.h>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -39,6 +48,10 @@ protected:
     static double StoredGold() {
         RecordManager::CleanCache();
         return UserData::Instance().GetCoin();
+    }
+    static int StoredDiamonds() {
+        RecordManager::CleanCache();
+        return UserData::Instance().GetDiamond();
     }
     static std::string Counter() { return LevelScene::Instance()->gold1Num->GetText(); }
 
@@ -82,6 +95,114 @@ TEST_F(FlyIn, TheClaimSavesTheWholeAmountAndTheIconsOnlyShowItArriving) {
     EXPECT_EQ(gains.at(1), "DayTask 25 钻石");
     EXPECT_EQ(std::ranges::count(gains, "Default 29854 金币"), 10);
     EXPECT_EQ(gains.size(), 22U);
+}
+
+TEST_F(FlyIn, EveryClaimSavesItsWholeRewardBeforeAnyIconFlies) {
+    EnterLobby();
+    UserData& user = UserData::Instance();
+    // Past the lobby's guide, whose chest throws no gold.
+    RecordManager::SaveRecord("Guid", "isGuidByLevelScen", true);
+    user.SetDiamond(1000);
+    struct Case {
+        const char* name;
+        /// Makes the claim; returns the gold that it saves without announcing it at once, which the lobby shows later.
+        std::function<double()> claim;
+        int diamondPrice = 0;
+    };
+    const Case cases[] = {
+        {"daily task",
+         [] {
+             RecordManager::SaveRecord("daytast", "tast1", 1);
+             auto& window = Open<DaytastWindow>("DaytastWindow");
+             window.FlipDouble(1);
+             window.Claim(1);
+             return 0.0;
+         }},
+        {"online treasure",
+         [] {
+             RecordManager::SaveRecord("Atline", "havetime", 28800);
+             Open<AtlineWindow>("AtlineWindow").Gethave();
+             return 0.0;
+         }},
+        {"meal gift",
+         [] {
+             Open<EatWindow>("EatWindow").UseGoldAddLife();
+             return 0.0;
+         }},
+        {"gift code",
+         [] {
+             auto& window = Open<DuihuanWindow>("DuihuanWindow");
+             window.iputid->SetText("qdrom");
+             window.okget();
+             return 0.0;
+         }},
+        {"milestone",
+         [&user] {
+             user.SetScore(5 * 44 + 1);
+             Open<DangradingWindow>("DangradingWindow").OnClickReward();
+             return 0.0;
+         }},
+        {"advert diamonds", [] { return ADManager::Get().ShowRewardVideoAD(ADType::ADDiamond) ? 0.0 : -1.0; }},
+        {"advert gold", [] { return ADManager::Get().ShowRewardVideoAD(ADType::ADBuyGold) ? 0.0 : -1.0; }},
+        {"shop gold pack",
+         [] {
+             Shop::Instance()->shopGoldItemList.at(2)->OnClickBuyGold();
+             return 0.0;
+         },
+         100},
+        {"wooden chest",
+         [] {
+             RewardManager::Get().Chest1Reward();
+             return 0.0;
+         }},
+        {"offline reward",
+         [] {
+             GameData::Instance().OfflineTime = 3600;
+             Open<OfflineRewardWindow>("OfflineRewardWindow").OnClickGetOfflineReward();
+             return 0.0;
+         }},
+        // Last, since it leaves for the lobby again.
+        {"match gold",
+         [] {
+             auto& window = dynamic_cast<GameEndWindow&>(*UIManager::OpenUIWindow("GameEndWindow"));
+             window.InitGameEnd(3);
+             kit::Run(2);
+             window.addGold = 100;
+             window.OnClickOkBtn();
+             return 100.0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double goldBefore = StoredGold();
+        const int diamondsBefore = StoredDiamonds();
+        gains.clear();
+        const double unannounced = c.claim();
+        ASSERT_GE(unannounced, 0) << "the claim was refused";
+        // What the claim announces at once is its whole reward.
+        double gold = unannounced;
+        int diamonds = 0;
+        for (const std::string& gain : gains) {
+            std::istringstream words(gain);
+            std::string way, label;
+            double amount = 0;
+            words >> way >> amount >> label;
+            if (label == "钻石") diamonds += static_cast<int>(amount);
+            if (label == "金币") gold += amount;
+        }
+        EXPECT_GT(gold + diamonds, 0);
+        // No frame has run since the claim, so no icon has landed: the reward is on disk already.
+        const double goldSaved = StoredGold() - goldBefore;
+        const int diamondsSaved = StoredDiamonds() - diamondsBefore;
+        EXPECT_NEAR(goldSaved, gold, 1);
+        EXPECT_EQ(diamondsSaved, diamonds - c.diamondPrice);
+        // The icons land and pay nothing more.
+        kit::Run(6);
+        UIManager::CloseAllUI();
+        kit::Run(0.5f);
+        EXPECT_NEAR(StoredGold() - goldBefore, goldSaved, 1e-6);
+        EXPECT_EQ(StoredDiamonds() - diamondsBefore, diamondsSaved);
+    }
 }
 
 TEST_F(FlyIn, AQuitDuringTheFlightTellsTheRestOnceAndPaysNothingMore) {

@@ -17,6 +17,10 @@ bool s_changed = false;
 bool s_stopped = false;
 bool s_keepFile = false;
 
+/// The settings are flat; a file nested deeper than this was edited or damaged. Written back, with its indentation, it
+/// would grow with the square of its depth: 20,000 levels in 40 KB come back as 800 MB.
+constexpr int kDeepestNesting = 200;
+
 /// Goes past the log, as the record store does, so that a player can learn why a setting is not kept.
 void Report(const std::string& problem) {
     std::fputs(("Preferences " + problem + "\n").c_str(), stderr);
@@ -34,7 +38,12 @@ void Load() {
         Report(std::string("cannot be read; the defaults are used and the file is kept: ") + error.what());
         return;
     }
-    if (Json parsed = Json::parse(text.value_or(""), nullptr, false); parsed.is_object()) {
+    bool isTooDeep = false;
+    const auto limitDepth = [&isTooDeep](int depth, Json::parse_event_t, Json&) {
+        isTooDeep = isTooDeep || depth > kDeepestNesting;
+        return !isTooDeep;
+    };
+    if (Json parsed = Json::parse(text.value_or(""), limitDepth, false); parsed.is_object() && !isTooDeep) {
         s_values = std::move(parsed);
         return;
     }

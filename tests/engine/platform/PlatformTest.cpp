@@ -137,7 +137,9 @@ TEST_F(DataFolderTest, PreferencesThatCannotBeReadAreKeptAndEachDamageKeepsItsCo
     EXPECT_TRUE(std::filesystem::is_directory(path));
     Files::Remove(path);
 
-    for (const char* damaged : {"{\"Music\": 1", "[\"Music\"]"}) {
+    // A member nested 20,000 deep in 40 KB, which written back would fill the disk.
+    const std::string deep = "{\"Music\": 1, \"a\": " + std::string(20000, '[') + std::string(20000, ']') + "}";
+    for (const std::string& damaged : {std::string("{\"Music\": 1"), std::string("[\"Music\"]"), deep}) {
         Folders::SetData(m_folder + "/elsewhere");
         Preferences::Has("Music");
         Files::Write(path, damaged);
@@ -146,6 +148,10 @@ TEST_F(DataFolderTest, PreferencesThatCannotBeReadAreKeptAndEachDamageKeepsItsCo
     }
     EXPECT_EQ(Files::Read(path + ".damaged"), "{\"Music\": 1");
     EXPECT_EQ(Files::Read(path + ".damaged.2"), "[\"Music\"]");
+    EXPECT_EQ(Files::Read(path + ".damaged.3"), deep);
+    Preferences::SetInt("Music", 2);
+    Preferences::Flush();
+    EXPECT_EQ(Files::Read(path), "{\n  \"Music\": 2\n}\n");
 }
 
 TEST_F(DataFolderTest, PresenceIsDeliveredOnceAndClosingSavesPreferences) {
