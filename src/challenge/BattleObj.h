@@ -92,7 +92,8 @@ public:
 
     float damage = 0;
     Ref<BattleObj> beAttackCharacter;
-    bool isRemove = false;
+    /// Until it is thrown a charm stays where it was put, as the match's projectiles do; the showroom shows one so.
+    bool isRemove = true;
     std::string hitPath;
 
 private:

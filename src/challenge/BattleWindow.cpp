@@ -166,8 +166,10 @@ void BattleWindow::OnClickAddBattleNum() {
 }
 
 void BattleWindow::InitUIScale() {
+    // The window is nearly as tall as a short screen: there it stands as low as the kit's dialogs, so that the stud on
+    // its roof stays on the screen, and its foot still clears the bottom edge.
     if (Box* panel = battleTransform->Get<Box>())
-        panel->SetAnchoredPosition(GameEntry::GetFullWindow() ? Vec2(0, -60) : Vec2(0, 0));
+        panel->SetAnchoredPosition(GameEntry::GetFullWindow() ? Vec2(0, -60) : Vec2(0, kShortScreenDrop));
 }
 
 } // namespace game

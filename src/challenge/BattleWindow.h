@@ -64,6 +64,8 @@ class BattleWindow : public UIWindowBase {
 public:
     static void Describe(Description<BattleWindow>& description);
     static BattleWindow* Instance() { return s_instance.Get(); }
+    /// Canvas units the window stands below the middle of a screen that is not tall, as far as the kit's dialogs do.
+    static constexpr float kShortScreenDrop = -40;
 
     void OnOpen() override;
     void OnClickRandomTeam();

@@ -2,6 +2,7 @@
 
 #include "core/persistence/RecordManager.h"
 #include "lobby/LevelScene.h"
+#include "lobby/LevelSceneFX.h"
 #include "lobby/LobbyHooks.h"
 #include "ui/UIManager.h"
 
@@ -75,16 +76,24 @@ void DayTaskManager::CheckTaskProgress() {
     SetTaskState();
 }
 
+bool DayTaskManager::TipsMustWait() {
+    return UIManager::IsModalOpen() || LevelSceneFX::Flying();
+}
+
 void DayTaskManager::ShowTaskProgress() {
     // The tips window comes with the daily-task window; until it exists the queue just waits.
     // The banner shares its layer with the toast: one that is open already drains the queue.
     if (UIManager::GetUI(kTipsWindow)) return;
     // Tips wait for the lobby, whose start asks again, and there for every dialog and fly-in to end: the banner would
-    // cover the first scene, a match or the top bar where the coins land.
+    // cover the first scene, a match or the top bar where the coins land. A fly-in's touch mask closes before its last
+    // coins land, so those are waited for after it.
     if (!LevelScene::Instance()) return;
     UIManager::WhenNoModal(
         [] {
-            if (LevelScene::Instance() && !UIManager::GetUI(kTipsWindow)) OpenWindowByName(kTipsWindow);
+            if (!LevelScene::Instance() || UIManager::GetUI(kTipsWindow)) return;
+            if (LevelSceneFX::Flying())
+                return LevelSceneFX::WhenLanded([] { Instance().ShowTaskProgress(); }, kTipsWindow);
+            OpenWindowByName(kTipsWindow);
         },
         kTipsWindow);
 }

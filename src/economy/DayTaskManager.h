@@ -31,8 +31,10 @@ public:
 
     void CheckTaskProgress();
     void AddTaskToList(TaskID taskid, int num1, int num2);
-    /// Opens the tips window, which takes the queued tips one by one.
+    /// Opens the tips window, which takes the queued tips one by one, once the lobby shows no dialog and no fly-in.
     void ShowTaskProgress();
+    /// A dialog is open or coins are still flying to the top bar, which a tip's banner would cover.
+    static bool TipsMustWait();
     void SetTaskState();
     /// The oldest queued tip, or one of all zeros.
     TaskData GetTaskData();

@@ -193,8 +193,8 @@ void DayTaskTipsWindow::Describe(Description<DayTaskTipsWindow>& d) {
 
 void DayTaskTipsWindow::ShowTaskTips() {
     DayTaskManager& tasks = DayTaskManager::Instance();
-    // A dialog opened during a tip: the rest wait until it has gone.
-    if (UIManager::IsModalOpen() && !tasks.taskList.empty()) {
+    // A dialog opened or coins set flying during a tip: the rest wait until they have gone.
+    if (DayTaskManager::TipsMustWait() && !tasks.taskList.empty()) {
         CloseIfOpen(this);
         return tasks.ShowTaskProgress();
     }

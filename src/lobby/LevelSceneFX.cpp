@@ -11,8 +11,10 @@
 #include "engine/gui/GuiTweens.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Object.h"
+#include "ui/LogFailure.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace game {
@@ -74,6 +76,27 @@ double LevelSceneFX::Unshown(bool gold) {
 double LevelSceneFX::ShownBalance(bool gold) {
     const UserData& user = UserData::Instance();
     return std::max(0.0, (gold ? user.GetCoin() : user.GetDiamond()) - Unshown(gold));
+}
+
+bool LevelSceneFX::Flying() {
+    const LevelSceneFX* fx = Instance();
+    return fx && !fx->m_flyIns.empty();
+}
+
+void LevelSceneFX::WhenLanded(std::function<void()> step, const std::string& key) {
+    LevelSceneFX* fx = Instance();
+    if (!fx || fx->m_flyIns.empty()) return step();
+    if (std::ranges::none_of(fx->m_whenLanded, [&](const auto& waiting) { return waiting.first == key; }))
+        fx->m_whenLanded.emplace_back(key, std::move(step));
+}
+
+void LevelSceneFX::RunLanded() {
+    // A step may start a fly-in of its own: what it asks for then waits for that one.
+    while (m_flyIns.empty() && !m_whenLanded.empty()) {
+        const std::function<void()> step = std::move(m_whenLanded.front().second);
+        m_whenLanded.erase(m_whenLanded.begin());
+        LogFailure("WhenLanded Exception: ", step);
+    }
 }
 
 void LevelSceneFX::AddGold(double gold, OutputWay way) {
@@ -163,6 +186,7 @@ void LevelSceneFX::Arrive(FlyIn& flyIn, double part) {
     flyIn.unshown = --flyIn.iconsLeft == 0 ? 0 : flyIn.unshown - part;
     Announce(flyIn.gold, part);
     std::erase_if(m_flyIns, [](const auto& each) { return each->iconsLeft == 0; });
+    RunLanded();
 }
 
 void LevelSceneFX::ShowUnarrived() {
@@ -173,6 +197,7 @@ void LevelSceneFX::ShowUnarrived() {
             Announce(flyIn->gold, rest);
         }
     m_flyIns.clear();
+    m_whenLanded.clear();
 }
 
 } // namespace game

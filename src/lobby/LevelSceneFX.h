@@ -10,7 +10,10 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -37,6 +40,11 @@ public:
     static double Unshown(bool gold);
     /// The balance less what is still on its way, never below 0.
     static double ShownBalance(bool gold);
+    /// True while icons of a fly-in are still on their way to the top bar. Its touch mask goes before the last lands.
+    static bool Flying();
+    /// Runs `step` once the last icon of every fly-in has landed, at once if none is flying. While a step with the same
+    /// `key` waits, asking again adds nothing. A lobby that goes away forgets the steps.
+    static void WhenLanded(std::function<void()> step, const std::string& key);
 
     Ref<Object> fxParent;
     Ref<Object> goldStarParent;
@@ -63,7 +71,10 @@ private:
     void Arrive(FlyIn& flyIn, double part);
     void ShowUnarrived();
 
+    void RunLanded();
+
     std::vector<std::shared_ptr<FlyIn>> m_flyIns;
+    std::vector<std::pair<std::string, std::function<void()>>> m_whenLanded;
     static inline Ref<LevelSceneFX> s_instance;
 };
 

@@ -8,6 +8,7 @@
 #include "challenge/ChallengeRules.h"
 #include "core/ApplicationManager.h"
 #include "core/persistence/RecordManager.h"
+#include "core/pool/GameObjectManager.h"
 #include "data/DataManage.h"
 #include "data/profile/UserData.h"
 #include "engine/base/Console.h"
@@ -163,6 +164,21 @@ TEST_F(ChallengeFight, StrikesKeepTheirRateAndTheCharmHitsOnArrival) {
         }
         UserData::Instance().SetHeroUnlock(striker, 0);
     }
+}
+
+TEST_F(ChallengeFight, ACharmStaysWhereItIsPutUntilItIsThrown) {
+    Own({DC}, 10);
+    BattleScene& scene = Start({LB}, {10});
+    Object& charm = GameObjectManager::GetPoolObject("FX/Skill/diaochan/vfx_diaochan_dandao_skill00_battle").Owner();
+    const Vec3 put(0, 1, 0);
+    charm.SetPosition(put);
+    World::RunFrame(kFrame);
+    EXPECT_NE(charm.Parent(), &GameObjectManager::PoolParent());
+    EXPECT_EQ(charm.Position(), put);
+    charm.Require<ShootMoveBattle>().InitShoot(scene.battleTeamHero[0].Get(), 1,
+                                               "FX/Skill/diaochan/vfx_diaochan_hit_skill00");
+    World::RunFrame(kFrame);
+    EXPECT_NE(charm.Position(), put);
 }
 
 TEST_F(ChallengeFight, AnOpponentFelledInAPassNoLongerStrikesInIt) {

@@ -7,8 +7,10 @@
 #include "core/persistence/RecordManager.h"
 #include "data/profile/UserData.h"
 #include "engine/base/Console.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "services/ADManager.h"
@@ -73,6 +75,22 @@ TEST_F(ChallengeWindow, OpensAtTheTopLevelForManySeeds) {
         const std::string name = Rows(window)[0]->nameText->GetText();
         EXPECT_EQ(Rows(Open())[0]->nameText->GetText(), name);
     }
+}
+
+TEST_F(ChallengeWindow, TheWholeWindowStaysOnTheScreenOfEveryShape) {
+    // The roof and its stud stand out over the panel's top: they are what a short screen would cut.
+    const glm::ivec2 before = Device::ScreenSize();
+    for (const glm::ivec2 size : {glm::ivec2(720, 1280), glm::ivec2(720, 1560), glm::ivec2(960, 1280)}) {
+        Device::SetScreenSize(size);
+        BattleWindow& window = Open();
+        World::RunFrame(1.f / 60);
+        const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        for (const Image* part : window.battleTransform->GetAllInChildren<Image>()) {
+            const Rect rect = part->Owner().Require<Box>().ScreenRect();
+            EXPECT_EQ(rect.Intersect(screen), rect) << size.x << "x" << size.y << " " << part->Owner().Name();
+        }
+    }
+    Device::SetScreenSize(before);
 }
 
 TEST_F(ChallengeWindow, FiveAttemptsThenOneRefillADay) {

@@ -4,8 +4,10 @@
 #include "engine/scene/Markup.h"
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -35,18 +37,28 @@ float Chroma(const Color& color) {
     return std::hypot(lab.y, lab.z);
 }
 
-/// What covers most of a battlefield's ground: its base, the broad band across it and its first patch.
+std::string Hex(const Color& color) {
+    const auto byte = [](float c) { return static_cast<int>(std::lround(c * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+/// Every colour a battlefield's ground is painted in: its base, bands and paths, and each kind of patch, those that a
+/// repeat scatters too, each once.
 std::vector<Color> GroundOf(const std::string& field) {
     const auto markup = Resources::Require<Markup>("Battlefields/" + field);
-    std::vector<Color> discs, strips;
+    std::vector<Color> shades;
+    const std::function<void(const MarkupNode&)> collect = [&](const MarkupNode& node) {
+        if (node.Has("color")) {
+            const Color shade = node.Require<Color>("color");
+            if (std::ranges::none_of(shades, [&](const Color& seen) { return Hex(seen) == Hex(shade); }))
+                shades.push_back(shade);
+        }
+        for (const MarkupNode& child : node.children) collect(child);
+    };
     for (const MarkupNode& part : markup->root.children)
         for (const MarkupNode& ground : part.children)
-            if (part.tag == "scenery" && ground.tag == "ground")
-                for (const MarkupNode& shape : ground.children)
-                    if (shape.Has("color"))
-                        (shape.tag == "disc" ? discs : strips).push_back(shape.Require<Color>("color"));
-    if (discs.size() < 2 || strips.empty()) return {};
-    return {discs[0], strips[0], discs[1]};
+            if (part.tag == "scenery" && ground.tag == "ground") collect(ground);
+    return shades;
 }
 
 Color Team(int number) {
@@ -56,12 +68,13 @@ Color Team(int number) {
 TEST(TeamColours, EveryTeamReadsOnEveryBattlefield) {
     for (const char* field : {"Grassland", "Desert", "Ice", "Swamp"}) {
         const std::vector<Color> ground = GroundOf(field);
-        ASSERT_EQ(ground.size(), 3u) << field;
+        ASSERT_GE(ground.size(), 4u) << field;
         for (int team = 1; team <= 12; ++team)
             for (const Color& shade : ground)
                 // A pale team on pale ground stands on the dark rim that pale figures cast.
                 EXPECT_TRUE(Distance(Team(team), shade) >= kReads || IsPale(Team(team)))
-                    << field << " team " << team << ": " << Distance(Team(team), shade);
+                    << field << " team " << Hex(Team(team)) << " on " << Hex(shade) << ": "
+                    << Distance(Team(team), shade);
     }
 }
 

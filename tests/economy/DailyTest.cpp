@@ -13,6 +13,7 @@
 #include "engine/base/Console.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "lobby/LevelSceneFX.h"
 #include "ui/UIManager.h"
 
 #include "economy/ShowroomFixture.h"
@@ -146,6 +147,22 @@ TEST_F(Daily, TipsWaitForTheLobbyAndThereForEveryDialogToClose) {
     UIManager::CloseUIWindow<SigninWindow>();
     kit::Run(0.1f);
     EXPECT_EQ(shownTip(), "获得1次第1名 1/1");
+    kit::Run(3);
+
+    // The match's gold flies in as the lobby starts, and its task tip comes with it. The fly-in's touch mask goes
+    // before the last coins land in the top bar, which the banner would cover: the tip waits for them.
+    ASSERT_EQ(shownTip(), "");
+    LevelSceneFX& coins = *LevelSceneFX::Instance();
+    coins.ShowGold(5000, OutputWay::BattleFinish);
+    RecordManager::SaveRecord("daytast", "duizhan", 2);
+    tasks.CheckTaskProgress();
+    kit::Run(1.7f);
+    ASSERT_EQ(UIManager::GetUI("UIMaskWindow"), nullptr);
+    ASSERT_GT(LevelSceneFX::Unshown(true), 0);
+    EXPECT_EQ(shownTip(), "");
+    for (float t = 0; t < 5 && LevelSceneFX::Unshown(true) > 0; t += 0.1f) kit::Run(0.1f);
+    ASSERT_EQ(LevelSceneFX::Unshown(true), 0);
+    EXPECT_EQ(shownTip(), "完成对战 2/3");
 }
 
 TEST_F(Daily, ASecondFirstPlaceFoundAtOnceQueuesNoTipButStillCounts) {
