@@ -50,24 +50,32 @@ TEST_F(Daily, ATaskPaysOnceWhicheverWayItIsClaimed) {
     kit::Run(0.5f);
 }
 
+// The bar's chests open at 120, 210 and 300 points, each once a day; a point short opens nothing.
 TEST_F(Daily, AnActivityChestNeedsItsPointsAndOpensOnceADay) {
-    RecordManager::SaveRecord("daytast", "nengliang", 119);
-    auto& window = Open<DaytastWindow>();
-    window.TakeChest(0);
-    kit::Run(0.2f);
-    EXPECT_FALSE(RecordManager::GetBoolRecord("daytast", "muxiang", false));
-    EXPECT_EQ(UIManager::GetUI("TreasureChestWindow"), nullptr);
+    const struct {
+        int chest, points;
+        const char* flag;
+    } chests[] = {{0, 120, "muxiang"}, {1, 210, "jinxiang"}, {2, 300, "zixiang"}};
+    for (const auto& c : chests) {
+        UIManager::CloseAllUI();
+        kit::Run(0.5f);
+        RecordManager::SaveRecord("daytast", "nengliang", c.points - 1);
+        auto& window = Open<DaytastWindow>();
+        const int opened = Task("kaixiangzi");
+        window.TakeChest(c.chest);
+        kit::Run(0.2f);
+        EXPECT_FALSE(RecordManager::GetBoolRecord("daytast", c.flag, false)) << c.points;
+        EXPECT_EQ(UIManager::GetUI("TreasureChestWindow"), nullptr) << c.points;
 
-    RecordManager::SaveRecord("daytast", "nengliang", 120);
-    window.RefreshView();
-    window.TakeChest(0);
-    window.TakeChest(0);
-    kit::Run(0.2f);
-    EXPECT_TRUE(RecordManager::GetBoolRecord("daytast", "muxiang", false));
-    EXPECT_NE(UIManager::GetUI("TreasureChestWindow"), nullptr);
-    EXPECT_EQ(Task("kaixiangzi"), 1);
-    window.TakeChest(1);
-    EXPECT_FALSE(RecordManager::GetBoolRecord("daytast", "jinxiang", false));
+        RecordManager::SaveRecord("daytast", "nengliang", c.points);
+        window.RefreshView();
+        window.TakeChest(c.chest);
+        window.TakeChest(c.chest);
+        kit::Run(0.2f);
+        EXPECT_TRUE(RecordManager::GetBoolRecord("daytast", c.flag, false)) << c.points;
+        EXPECT_NE(UIManager::GetUI("TreasureChestWindow"), nullptr) << c.points;
+        EXPECT_EQ(Task("kaixiangzi"), opened + 1) << c.points;
+    }
 }
 
 /// The lobby with nothing open over it: the tips banner shows only there.

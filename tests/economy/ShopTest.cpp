@@ -9,6 +9,7 @@
 #include "engine/base/Console.h"
 #include "engine/gui/Text.h"
 #include "engine/platform/Clock.h"
+#include "kit/Money.h"
 #include "lobby/LevelScene.h"
 #include "ui/UIManager.h"
 
@@ -84,27 +85,40 @@ TEST_F(ShopPage, FourMysteryAdvertsADayLeaveOnlyTheDiamondOfferAndDiamondsUseNoA
     EXPECT_GT(Countdown()->GetCurrentTime(), 14000);
 }
 
-TEST_F(ShopPage, AGoldPackForDiamondsNeedsItsWholePrice) {
+// The second pack sells four hours of offline income for 60 diamonds, the third ten hours for 100; one diamond short
+// buys nothing.
+TEST_F(ShopPage, AGoldPackForDiamondsCostsItsWholePriceAndPaysItsHours) {
     EnterLobby();
     kit::Run(0.2f);
-    ShopGoldItem& pack = *Shop::Instance()->shopGoldItemList.at(2);
-    ASSERT_EQ(pack.itemType, GoldItemType::Gold3);
     UserData& user = UserData::Instance();
-    const double income = 10 * 60 * user.GetOfflineMinutesCoin();
-    ASSERT_GT(income, 0);
-    const double gold = user.GetCoin();
-    user.SetDiamond(99);
-    pack.OnClickBuyGold();
-    kit::Run(3);
-    EXPECT_EQ(LobbyTip(), "钻石不足");
-    EXPECT_EQ(user.GetDiamond(), 99);
-    EXPECT_DOUBLE_EQ(user.GetCoin(), gold);
+    const double minute = user.GetOfflineMinutesCoin();
+    ASSERT_GT(minute, 0);
+    const struct {
+        std::size_t slot;
+        GoldItemType type;
+        int price;
+        double hours;
+    } cases[] = {{1, GoldItemType::Gold2, 60, 4}, {2, GoldItemType::Gold3, 100, 10}};
+    for (const auto& c : cases) {
+        ShopGoldItem& pack = *Shop::Instance()->shopGoldItemList.at(c.slot);
+        ASSERT_EQ(pack.itemType, c.type);
+        const double gold = user.GetCoin();
+        user.SetDiamond(c.price - 1);
+        pack.OnClickBuyGold();
+        kit::Run(3);
+        EXPECT_EQ(LobbyTip(), "钻石不足") << c.price;
+        EXPECT_EQ(user.GetDiamond(), c.price - 1);
+        EXPECT_DOUBLE_EQ(user.GetCoin(), gold);
 
-    user.SetDiamond(100);
-    pack.OnClickBuyGold();
-    kit::Run(3);
-    EXPECT_EQ(user.GetDiamond(), 0);
-    EXPECT_NEAR(user.GetCoin() - gold, income, 0.01);
+        user.SetDiamond(c.price + 7);
+        const kit::MoneyLog money;
+        pack.OnClickBuyGold();
+        kit::Run(3);
+        EXPECT_EQ(user.GetDiamond(), 7) << c.price;
+        EXPECT_EQ(money.Spent(ConsumeWay::ShopCoin, kit::Money::Diamonds), c.price);
+        EXPECT_EQ(money.Paid(OutputWay::ShopCoin, kit::Money::Gold), static_cast<long long>(c.hours * 60 * minute));
+        EXPECT_NEAR(user.GetCoin() - gold, c.hours * 60 * minute, 0.01) << c.price;
+    }
 }
 
 // After their free opening the wooden chest takes ten adverts a day and the gold chest five; diamonds and shards take

@@ -27,6 +27,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "kit/Money.h"
 #include "lobby/FightPage.h"
 #include "lobby/GameEntry.h"
 #include "lobby/LevelScene.h"
@@ -733,7 +734,15 @@ TEST_F(LobbyFlow, TheOfflineWindowWaitsForItsAbsence) {
     }
     auto* window = dynamic_cast<OfflineRewardWindow*>(UIManager::GetUI("OfflineRewardWindow"));
     ASSERT_NE(window, nullptr);
+    // The plain claim pays the ten whole minutes of income once; the advert's double is another test's.
+    UserData& user = UserData::Instance();
+    const double tenMinutes = 10 * user.GetOfflineMinutesCoin();
+    const double gold = user.GetCoin();
+    const kit::MoneyLog money;
     window->OnClickGetOfflineReward();
+    kit::Run(2);
+    EXPECT_NEAR(static_cast<double>(money.Paid(OutputWay::Offline, kit::Money::Gold)), tenMinutes, 1);
+    EXPECT_NEAR(user.GetCoin() - gold, tenMinutes, 1e-6 * tenMinutes);
     for (const auto& [away, shown] : {std::pair{295, false}, {305, true}}) {
         UIManager::CloseAllUI();
         kit::Run(0.5f);
