@@ -2,6 +2,7 @@
 #include "app/Launch.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDownTimerManager.h"
+#include "core/persistence/PathTool.h"
 #include "core/persistence/RecordManager.h"
 #include "data/DataManage.h"
 #include "data/GameData.h"
@@ -45,6 +46,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace game {
@@ -717,6 +719,18 @@ TEST_F(LobbyFlow, TheReviewPromptIsMarkedAtLevelFiveOnly) {
     ASSERT_TRUE(kit::RunUntil([] { return LevelScene::Instance() != nullptr; }, 10));
     kit::Run(0.5f);
     EXPECT_TRUE(RecordManager::GetBoolRecord("Commnet", "isShow", false)) << "level 5";
+
+    // Marked once, the prompt is not asked again: a later lobby start leaves its record as it lies on disk.
+    kit::Run(0.1f);
+    const std::string file = PathTool::GetAbsolutePath(ResLoadLocation::Persistent, "Record/Commnet.json");
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0) << file;
+    GameEntry::ChangeScene("LevelScene");
+    ASSERT_TRUE(kit::RunUntil([] { return LevelScene::Instance() != nullptr; }, 10));
+    kit::Run(0.5f);
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the marked prompt was asked and marked again";
 }
 
 // The offline gold is offered by a lobby that starts after more than ten minutes away, and on a return to the lobby
