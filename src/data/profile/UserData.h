@@ -51,6 +51,14 @@ public:
     void StoreDiamondGain(int num);
     void AnnounceCoinGain(double num, double shownBalance, OutputWay way);
     void AnnounceDiamondGain(int num, int shownBalance, OutputWay way);
+    /// A match's gold that waits for the player's claim. It is saved with the result, so that a game ended before the
+    /// claim pays it at the next start.
+    double GetOwedMatchGold() const;
+    void SetOwedMatchGold(double gold);
+    /// Saves `gold` for a claimed result and clears what the result owed, together.
+    void PayMatchGold(double gold);
+    /// Pays, saves and announces whatever a result left owed; returns it.
+    double PayOwedMatchGold();
     int GetCurLife() const;
     void SetCurLife(int num);
     void AddCurLife(int num);
