@@ -118,6 +118,7 @@ void GameEntry::OfflineTimePaid() {
 
 void GameEntry::UpdatePerSecond() {
     if (!GameData::Instance().initGameTime) return;
+    UserData::Instance().NoteMoment();
     ++onlineTime;
     ++currentTime;
     if (static_cast<int>(currentTime) % 60 == 0) {
