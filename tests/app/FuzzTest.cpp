@@ -110,6 +110,7 @@ void Fuzz::RecordText(int cases) {
 
 /// A journal whose checksum is right, as anyone can make it, lands only when every name it holds is a record's; any
 /// other is kept aside and changes nothing.
+/// Each case writes and syncs two files, so there are fewer of them than of the others.
 void Fuzz::JournalNames(int cases) {
     Generator generator(6, {"/", "..", ".", "Record", "escaped", "Preferences", "/Preferences", ".json", "\\", "~",
                             std::string(1, '\0'), "\n", " "});
@@ -210,7 +211,7 @@ void Fuzz::TypedNames(int cases) {
 
 TEST_F(Fuzz, OutsideTextIsReadSafely) {
     RecordText(3000);
-    JournalNames(3000);
+    JournalNames(300);
     TimeAnswers(3000);
     AdvertReports(1000);
     RichText(3000);
@@ -221,7 +222,7 @@ using LongFuzz = Fuzz;
 
 TEST_F(LongFuzz, OutsideTextIsReadSafely) {
     RecordText(300000);
-    JournalNames(300000);
+    JournalNames(30000);
     TimeAnswers(300000);
     AdvertReports(50000);
     RichText(300000);
