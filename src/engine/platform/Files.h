@@ -14,7 +14,7 @@ namespace engine::Files {
 
 bool Exists(const std::string& path);
 
-/// Far above any file of ours: a record of 50,000 dated keys takes about 5 MB.
+/// Far above any file of ours: a key of a record takes about 90 bytes, so 50,000 dated keys come to 4.5 MB.
 inline constexpr std::size_t kLargestRead = std::size_t{64} << 20;
 
 /// What lies at a path that `Read` will not take: a folder, a device, a pipe or a socket (or a link to one), or a file
