@@ -2,6 +2,7 @@
 #include "app/Launch.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDownTimerManager.h"
+#include "core/NumberHelper.h"
 #include "core/persistence/PathTool.h"
 #include "core/persistence/RecordManager.h"
 #include "data/DataManage.h"
@@ -46,6 +47,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 
@@ -403,6 +405,46 @@ TEST_F(LobbyFlow, TheResultPaysOnceWhateverWayThePlayerLeaves) {
     EXPECT_EQ(DataManage::Instance().addGoldNum, 100);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "duizhan", 0), 1);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "diyiming", 0), 0);
+}
+
+TEST_F(LobbyFlow, TheLobbyAfterAResultIsWholeInItsFirstFrame) {
+    EnterLobby();
+    UserData& user = UserData::Instance();
+    user.SetDiamond(4321);
+    user.SetCoin(9.5e6);
+    user.SetCurLife(user.maxLife - 2);
+    auto& window = Open<GameEndWindow>("GameEndWindow");
+    window.InitGameEnd(3);
+    kit::Run(2);
+    window.addGold = 100;
+    window.OnClickOkBtn();
+    ASSERT_TRUE(kit::RunUntil([] { return Scenes::ActiveName() == ApplicationManager::LoadingScene; }, 1));
+    ASSERT_TRUE(kit::RunUntil([] { return Scenes::ActiveName() == ApplicationManager::LevelScene; }, 15));
+
+    // The lobby's own texts where they stand, windows that arise over it left out; the gold counts up as it lands and
+    // the stamina countdown ticks.
+    const auto root = [](const Object* object) {
+        while (object->Parent()) object = object->Parent();
+        return object;
+    };
+    const auto shown = [&] {
+        const LevelScene& lobby = *LevelScene::Instance();
+        std::set<std::pair<std::string, std::array<float, 4>>> texts;
+        for (const VisibleLabel& label : Inspect::Labels())
+            if (root(label.object) == root(&lobby.Owner()) && label.object != &lobby.gold1Num->Owner() &&
+                label.object != &lobby.lifeTime->Owner())
+                texts.insert({label.text, {label.rect.x, label.rect.y, label.rect.width, label.rect.height}});
+        return texts;
+    };
+    // The frame that loaded the lobby is the one drawn next.
+    const LevelScene& lobby = *LevelScene::Instance();
+    const auto first = shown();
+    EXPECT_EQ(lobby.diamondNum->GetText(), "4321");
+    EXPECT_EQ(lobby.gold1Num->GetText(), NumberHelper::DoubleToStringScientific(9.5e6));
+    EXPECT_EQ(lobby.lifeNum->GetText(), fmt::format("{}/{}", user.maxLife - 2, user.maxLife));
+    kit::Run(1);
+    EXPECT_EQ(first, shown());
+    EXPECT_EQ(lobby.gold1Num->GetText(), NumberHelper::DoubleToStringScientific(9.5e6 + 100));
 }
 
 /// Shows a matched game's result for a star total and place, and lets its animation run out.
