@@ -447,6 +447,29 @@ TEST_F(LobbyFlow, TheLobbyAfterAResultIsWholeInItsFirstFrame) {
     EXPECT_EQ(lobby.gold1Num->GetText(), NumberHelper::DoubleToStringScientific(9.5e6 + 100));
 }
 
+TEST_F(LobbyFlow, TheResultsPlainClaimIsItsLargestButtonAndInTheTutorialItsOnlyOne) {
+    EnterLobby();
+    const auto buttons = [](bool tutorial) {
+        UIManager::CloseAllUI();
+        ApplicationManager::SceneName = tutorial ? ApplicationManager::TutorialScene : ApplicationManager::LevelScene;
+        Open<GameEndWindow>("GameEndWindow").InitGameEnd(3);
+        kit::Run(3);
+        std::vector<std::pair<std::string, float>> areas;
+        for (const VisibleControl& control : Inspect::Controls())
+            if (control.object->GetInParents<GameEndWindow>())
+                areas.emplace_back(control.handler, control.rect.width * control.rect.height);
+        std::ranges::sort(areas, std::greater{}, &std::pair<std::string, float>::second);
+        return areas;
+    };
+    const auto shown = buttons(false);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, "OnClickOkBtn");
+    EXPECT_EQ(std::ranges::count(shown, "OnClickOkBtn", &std::pair<std::string, float>::first), 1);
+    const auto tutorial = buttons(true);
+    ASSERT_EQ(tutorial.size(), 1u);
+    EXPECT_EQ(tutorial[0].first, "OnClickOkBtn");
+}
+
 /// Shows a matched game's result for a star total and place, and lets its animation run out.
 const TierEmblem& ShowResult(int total, int place) {
     UserData::Instance().SetScore(total);
