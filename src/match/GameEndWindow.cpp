@@ -128,8 +128,11 @@ void GameEndWindow::SaveStar(int stars) {
     CloseBtn->SetActive(true);
     VideoBtn->SetActive(false);
     PowerBtn->SetActive(false);
-    // The tutorial's result offers nothing beside the claim, so that a newcomer has one button to press.
-    if (ApplicationManager::SceneName == ApplicationManager::TutorialScene) return;
+    // The tutorial's result offers nothing beside the claim, so that a newcomer has one button to press, and leaves no
+    // gap where the offers stand.
+    const bool tutorial = ApplicationManager::SceneName == ApplicationManager::TutorialScene;
+    if (Object* offers = VideoBtn->Parent()) offers->SetActive(!tutorial);
+    if (tutorial) return;
     VideoBtn->SetActive(true);
     const float height = VideoBtn->Offset().y;
     if (rank == 0) {
