@@ -54,6 +54,7 @@ void GameEndWindow::Describe(Description<GameEndWindow>& d) {
     d.Field("CloseBtn", &GameEndWindow::CloseBtn);
     d.Field("VideoBtn", &GameEndWindow::VideoBtn);
     d.Field("PowerBtn", &GameEndWindow::PowerBtn);
+    d.Field("OKBtn", &GameEndWindow::OKBtn);
     d.Field("duanweiFX", &GameEndWindow::duanweiFX);
     d.Handler("OnClickOkBtn", &GameEndWindow::OnClickOkBtn);
     d.Handler("OnClickVideoBtn", &GameEndWindow::OnClickVideoBtn);
@@ -80,7 +81,7 @@ void GameEndWindow::InitGameEnd(int place) {
     const int p = std::min(rank, kLastPlace);
     randkText->SetText(fmt::format("第{}名", p + 1));
     goldText->SetText(NumberHelper::DoubleToStringScientific(addGold));
-    for (Object* button : {CloseBtn.Get(), VideoBtn.Get(), PowerBtn.Get()}) button->SetActive(false);
+    for (Object* button : {CloseBtn.Get(), VideoBtn.Get(), PowerBtn.Get(), OKBtn.Get()}) button->SetActive(false);
     DayTaskManager::Count("duizhan");
     if (rank == 0) DayTaskManager::Count("diyiming");
     failTip->SetActive(rank != 0);
@@ -126,13 +127,12 @@ void GameEndWindow::ShowTier() {
 void GameEndWindow::SaveStar(int stars) {
     UserData::Instance().SetScore(stars);
     CloseBtn->SetActive(true);
+    OKBtn->SetActive(false);
     VideoBtn->SetActive(false);
     PowerBtn->SetActive(false);
-    // The tutorial's result offers nothing beside the claim, so that a newcomer has one button to press, and leaves no
-    // gap where the offers stand.
-    const bool tutorial = ApplicationManager::SceneName == ApplicationManager::TutorialScene;
-    if (Object* offers = VideoBtn->Parent()) offers->SetActive(!tutorial);
-    if (tutorial) return;
+    // The tutorial's 确定 does what the claim does; it stands small and plain, so that the gold claim is what a
+    // newcomer presses.
+    if (ApplicationManager::SceneName == ApplicationManager::TutorialScene) return OKBtn->SetActive(true);
     VideoBtn->SetActive(true);
     const float height = VideoBtn->Offset().y;
     if (rank == 0) {

@@ -46,7 +46,7 @@ public:
     Ref<Text> randkText;
     Ref<Text> goldText;
     Ref<Object> failTip;
-    Ref<Object> CloseBtn, VideoBtn, PowerBtn;
+    Ref<Object> CloseBtn, VideoBtn, PowerBtn, OKBtn;
     Ref<Object> duanweiFX;
     int startNum = 5;
     int nowStar = 0;

@@ -447,7 +447,7 @@ TEST_F(LobbyFlow, TheLobbyAfterAResultIsWholeInItsFirstFrame) {
     EXPECT_EQ(lobby.gold1Num->GetText(), NumberHelper::DoubleToStringScientific(9.5e6 + 100));
 }
 
-TEST_F(LobbyFlow, TheResultsPlainClaimIsItsLargestButtonAndInTheTutorialItsOnlyOne) {
+TEST_F(LobbyFlow, TheResultsPlainClaimIsItsLargestButtonAndInTheTutorialTheOtherIsSmallAndPlain) {
     EnterLobby();
     const auto buttons = [](bool tutorial) {
         UIManager::CloseAllUI();
@@ -465,9 +465,12 @@ TEST_F(LobbyFlow, TheResultsPlainClaimIsItsLargestButtonAndInTheTutorialItsOnlyO
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown[0].first, "OnClickOkBtn");
     EXPECT_EQ(std::ranges::count(shown, "OnClickOkBtn", &std::pair<std::string, float>::first), 1);
+    // The tutorial keeps its plain 确定 beside the claim, as the window's own buttons have it, well below the claim.
     const auto tutorial = buttons(true);
-    ASSERT_EQ(tutorial.size(), 1u);
+    ASSERT_EQ(tutorial.size(), 2u);
     EXPECT_EQ(tutorial[0].first, "OnClickOkBtn");
+    EXPECT_EQ(tutorial[1].first, "OnClickOkBtn");
+    EXPECT_GT(tutorial[0].second, 2 * tutorial[1].second);
 }
 
 /// Shows a matched game's result for a star total and place, and lets its animation run out.
