@@ -13,7 +13,7 @@
 #include "lobby/GameEntry.h"
 #include "lobby/LevelScene.h"
 #include "lobby/LevelSceneFX.h"
-#include "services/ADManager.h"
+#include "services/ADType.h"
 #include "services/DataPlayer.h"
 #include "ui/UIManager.h"
 
@@ -117,8 +117,7 @@ void EatWindow::UseGoldAddLife() {
 }
 
 void EatWindow::UseVideoAddLife() {
-    ADManager::Get().ShowRewardVideoAD(ADType::Addeat);
-    ClosePanel();
+    ShowAdvertThenClose(*this, ADType::Addeat);
 }
 
 void EatWindow::ClosePanel() {

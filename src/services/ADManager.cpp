@@ -206,6 +206,7 @@ void ADManager::RewardVideoAdCallBack(const std::string& msg) {
         DataPlayer::Get().ADShowEventWithADType();
         SensorsManager::Get().AdButtonShow(name, "", 0);
         UserData::Instance().SetShowADTime();
+        AdvertPayouts::shown(adType);
     } else if (state == "clicked") {
         SensorsManager::Get().AdShowClick();
     } else if (state == "invalid") {

@@ -47,10 +47,10 @@ std::string TrimName(std::string_view name) {
     return EncodeUtf8(letters);
 }
 
-} // namespace
+constexpr const char* kOwedMatchGold = "MatchGoldOwed";
 
-double UserData::GetCoin() const {
-    const std::string key = EnumName(UserDataKey::Coin);
+/// A balance of gold under `key` of the user record; 0 when absent or damaged.
+double ReadGold(const std::string& key) {
     const auto stored = FindRecord(kUserRecord, key);
     if (!stored) return 0;
     const auto gold = TryParse<double>(*stored);
@@ -60,6 +60,12 @@ double UserData::GetCoin() const {
         return 0;
     }
     return std::max(0.0, *gold);
+}
+
+} // namespace
+
+double UserData::GetCoin() const {
+    return ReadGold(EnumName(UserDataKey::Coin));
 }
 
 void UserData::SetCoin(double num) {
@@ -97,6 +103,28 @@ void UserData::DelDiamond(int num, ConsumeWay way) {
 
 void UserData::StoreCoinGain(double num) {
     SetCoin(GetCoin() + num);
+}
+
+double UserData::GetOwedMatchGold() const {
+    return ReadGold(kOwedMatchGold);
+}
+
+void UserData::SetOwedMatchGold(double gold) {
+    SaveRecord(kUserRecord, kOwedMatchGold, gold);
+}
+
+void UserData::PayMatchGold(double gold) {
+    const Batch together;
+    StoreCoinGain(gold);
+    if (GetOwedMatchGold() != 0) SetOwedMatchGold(0);
+}
+
+double UserData::PayOwedMatchGold() {
+    const double owed = GetOwedMatchGold();
+    if (owed <= 0) return 0;
+    PayMatchGold(owed);
+    AnnounceCoinGain(owed, GetCoin(), OutputWay::BattleFinish);
+    return owed;
 }
 
 void UserData::StoreDiamondGain(int num) {

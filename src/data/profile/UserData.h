@@ -51,6 +51,14 @@ public:
     void StoreDiamondGain(int num);
     void AnnounceCoinGain(double num, double shownBalance, OutputWay way);
     void AnnounceDiamondGain(int num, int shownBalance, OutputWay way);
+    /// A match's gold that waits for the player's claim. It is saved with the result, so that a game ended before the
+    /// claim pays it at the next start.
+    double GetOwedMatchGold() const;
+    void SetOwedMatchGold(double gold);
+    /// Saves `gold` for a claimed result and clears what the result owed, together.
+    void PayMatchGold(double gold);
+    /// Pays, saves and announces whatever a result left owed; returns it.
+    double PayOwedMatchGold();
     int GetCurLife() const;
     void SetCurLife(int num);
     void AddCurLife(int num);
@@ -129,7 +137,10 @@ public:
     std::string GetLastShowADTime() const;
     std::string GetCurrentShowADTime() const;
     int GetShowADTotalCount() const;
-    /// Stores now as the moment at which the player left.
+    /// Keeps now as seen, for `SetOfflineTime`; called every second while the time is known.
+    void NoteMoment();
+    /// Stores now as the moment at which the player left, unless a later one was stored or seen: a clock that went
+    /// back measures no absence until it passes that moment again.
     void SetOfflineTime();
     /// Seconds since that moment.
     double GetOfflineTime() const;
@@ -162,6 +173,10 @@ public:
     void SetSkillByPos(int index, int skillID);
     /// The skills of the positions that are not empty.
     std::vector<int> GetUserSkills() const;
+
+private:
+    /// The latest moment `NoteMoment` saw, in the units of `GetOfflineMoment`.
+    std::int64_t m_latestMoment = 0;
 };
 
 } // namespace game
