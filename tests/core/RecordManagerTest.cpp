@@ -74,7 +74,7 @@ TEST_F(Records, FilesKeepTheirExactTextAndKeyOrder) {
     EXPECT_EQ(GetTRecord("Equipment", "UserEquip", Inventory()), inventory);
 }
 
-TEST_F(Records, EveryKindOfValueReadsBackAndAPlainValueOfTheWrongKindThrows) {
+TEST_F(Records, EveryKindOfValueReadsBackAndABadRecordNameThrows) {
     const std::string awkward = "\"\\\n/我😀";
     SaveRecord("R", awkward, awkward);
     SaveRecord("R", "literal", "text");
@@ -91,7 +91,6 @@ TEST_F(Records, EveryKindOfValueReadsBackAndAPlainValueOfTheWrongKindThrows) {
     EXPECT_EQ(GetTRecord("R", "hero", Hero::DW), Hero::LB);
     EXPECT_EQ(GetTRecord("R", "gold", 0.0), 1e15);
     EXPECT_EQ(GetIntRecord("R", "time", 0), 1'800'000'000);
-    EXPECT_ANY_THROW(GetIntRecord("R", "flag", 0));
     EXPECT_ANY_THROW(SaveRecord("../R", "key", 1));
     EXPECT_ANY_THROW(GetIntRecord(std::string("R\0x", 3), "key", 1));
 }
@@ -132,6 +131,45 @@ TEST_F(Records, ANumberStoredAsTextThatDoesNotReadIsDamageWhoseCopyIsKept) {
         EXPECT_TRUE(SaveRecord("R", "c", 3));
         EXPECT_EQ(Text("R"), "{" + Member("a", 1) + "," + Member("c", 3) + "}");
     }
+    EXPECT_FALSE(Files::Exists(Path("R") + ".damaged." + std::to_string(copies + 1)));
+}
+
+TEST_F(Records, APlainValueOfAnotherTypeIsDamageWhoseCopyIsKept) {
+    struct Case {
+        FieldType stored;
+        const char* content;
+        std::function<bool()> readsDefault;
+    };
+    const Case cases[] = {
+        {FieldType::Bool, "True", [] { return GetIntRecord("R", "n", 7) == 7; }},
+        {FieldType::Float, "800.0", [] { return GetIntRecord("R", "n", 7) == 7; }},
+        {FieldType::Float, "0.5", [] { return GetBoolRecord("R", "n", true); }},
+        {FieldType::Int, "1", [] { return !GetBoolRecord("R", "n", false); }},
+        {FieldType::Bool, "False", [] { return GetFloatRecord("R", "n", 2.5f) == 2.5f; }},
+        {FieldType::String, "True", [] { return GetFloatRecord("R", "n", 2.5f) == 2.5f; }},
+    };
+    int copies = 0;
+    for (const auto& [stored, content, readsDefault] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(stored), content));
+        CleanCache();
+        const std::string text = "{" + Member("a", 1) +
+                                 fmt::format(R"(,"n":"{{\"m_type\":{},\"m_content\":\"{}\",\"m_enumType\":\"\"}}"}})",
+                                             static_cast<int>(stored), content);
+        Files::Write(Path("R"), text);
+        for (int read = 0; read < 2; ++read) {
+            bool isDefault = false;
+            EXPECT_NO_THROW(isDefault = readsDefault());
+            EXPECT_TRUE(isDefault);
+        }
+        EXPECT_EQ(Files::Read(Path("R") + ".damaged" + (++copies > 1 ? "." + std::to_string(copies) : "")), text);
+        EXPECT_TRUE(SaveRecord("R", "c", 3));
+        EXPECT_EQ(Text("R"), "{" + Member("a", 1) + "," + Member("c", 3) + "}");
+    }
+    // A whole number reads as a fraction and a fraction's text as text: neither is damage.
+    SaveRecord("R", "n", 5);
+    SaveRecord("R", "f", 0.5f);
+    EXPECT_EQ(GetFloatRecord("R", "n", 0), 5.f);
+    EXPECT_EQ(GetStringRecord("R", "f", ""), "0.5");
     EXPECT_FALSE(Files::Exists(Path("R") + ".damaged." + std::to_string(copies + 1)));
 }
 

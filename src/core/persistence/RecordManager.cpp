@@ -87,16 +87,15 @@ std::vector<std::string> UnwrittenNames() {
     return names;
 }
 
-/// A plain read of a field that the store itself wrote as another plain type is the caller's mistake and throws. Any
-/// other text that does not read (a changed byte in a number, a number stored as text) can only come from damage.
+/// A plain field whose text does not read as what the caller asks for (a changed byte in a number, a number stored as
+/// text, a flag or a fraction where a count belongs) can only come from damage or an edited file: a read that threw
+/// would fail every frame, so it gives the default.
 template <class T>
 T GetPlainField(const std::string& recordName, const std::string& key, T defaultValue) {
     const auto table = GetData(recordName);
     try {
         return table->GetRecord(key, defaultValue);
     } catch (const std::logic_error&) {
-        const FieldType type = table->at(key).m_type;
-        if (type == FieldType::Bool || type == FieldType::Int || type == FieldType::Float) throw;
         KeepUnreadable(recordName, key);
         return defaultValue;
     }
