@@ -87,6 +87,20 @@ void GrownLobby(benchmark::State& state) {
 }
 BENCHMARK(GrownLobby)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
+/// A chest's claim in the same record: its day count saved, and read again as the next frame does.
+void GrownClaim(benchmark::State& state) {
+    bench::PrepareBenchGame();
+    PrepareProfile("middling");
+    GrowChestRecord(static_cast<int>(state.range(0)));
+    int claims = 0;
+    for (auto _ : state) {
+        RecordManager::SaveRecord("Chest", "EarnDiamond_Chest1_2026_12_18", ++claims);
+        benchmark::DoNotOptimize(RecordManager::GetIntRecord("Chest", "EarnDiamond_Chest1_2026_12_18", 0));
+    }
+    PrepareProfile("new");
+}
+BENCHMARK(GrownClaim)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 /// What a claim adds to its lobby frame on disk, in a middling player's data folder: the balance and the claim's own
 /// record saved as one batch through the journal (Arg 2); a single record's save (Arg 1); and the same two saves each
 /// landing alone (Arg 0), as they did before batches.

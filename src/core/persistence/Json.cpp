@@ -158,10 +158,33 @@ std::optional<Json> Json::Parse(std::string_view text) {
     return builder.Result();
 }
 
+void Json::AppendQuoted(std::string& out, std::string_view text) {
+    const auto isPlain = [](char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; };
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    out += '"';
+    // Runs of plain characters, most of every record, go across whole. A UTF-8 character holds no ASCII byte, so a run
+    // of other bytes that ends at one holds whole characters.
+    while (!text.empty()) {
+        const std::size_t plain = std::ranges::find_if_not(text, isPlain) - text.begin();
+        out.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty()) break;
+        if (isAscii(text.front())) {
+            AppendEscaped(out, static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::size_t wide = std::ranges::find_if(text, isAscii) - text.begin();
+        for (const char32_t character : DecodeUtf8(text.substr(0, wide))) AppendEscaped(out, character);
+        text.remove_prefix(wide);
+    }
+    out += '"';
+}
+
 std::string Json::Quote(std::string_view text) {
-    std::string out = "\"";
-    for (const char32_t character : DecodeUtf8(text)) AppendEscaped(out, character);
-    return out + '"';
+    std::string out;
+    AppendQuoted(out, text);
+    return out;
 }
 
 const Json* Json::Find(std::string_view name) const {
