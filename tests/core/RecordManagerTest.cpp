@@ -4,6 +4,7 @@
 #include "core/persistence/RecordTable.h"
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/resource.h>
@@ -171,6 +172,51 @@ TEST_F(Records, APlainValueOfAnotherTypeIsDamageWhoseCopyIsKept) {
     EXPECT_EQ(GetFloatRecord("R", "n", 0), 5.f);
     EXPECT_EQ(GetStringRecord("R", "f", ""), "0.5");
     EXPECT_FALSE(Files::Exists(Path("R") + ".damaged." + std::to_string(copies + 1)));
+}
+
+TEST_F(Records, AGrownRecordKeepsItsBytesAndOrderAndCostsInProportionToItsLength) {
+    // Keys of plain text, which a file of them reads in one pass, and keys that the file spells with escapes.
+    const std::pair<const char*, const char*> spellings[] = {
+        {"EarnDiamond_Chest1_2026_1_", "EarnDiamond_Chest1_2026_1_"}, {R"(\u7b7e\u5230_)", "签到_"}};
+    for (const auto& [spelt, read] : spellings) {
+        SCOPED_TRACE(read);
+        // The CPU time of reading every key of a record of that many, one of them damaged, and saving two.
+        const auto measure = [&, spelt = spelt, read = read](int keys) {
+            const int damaged = keys / 3, changed = keys / 2;
+            std::string text = "{", kept = "{";
+            for (int key = 0; key < keys; ++key) {
+                const std::string member =
+                    key == damaged
+                        ? fmt::format(R"("{}{}":"{{\"m_type\":1,\"m_content\":\"True\",\"m_enumType\":\"\"}}")", spelt,
+                                      key)
+                        : Member(spelt + std::to_string(key), key % 5);
+                text += (key > 0 ? "," : "") + member;
+                if (key != damaged)
+                    kept += (key > 0 ? "," : "") + (key == changed ? Member(spelt + std::to_string(key), 9) : member);
+            }
+            Files::Write(Path("Chest"), text + "}");
+            CleanCache();
+            timespec before{}, after{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+            int wrong = 0;
+            for (int key = 0; key < keys; ++key)
+                wrong += GetIntRecord("Chest", read + std::to_string(key), -1) != (key == damaged ? -1 : key % 5);
+            SaveRecord("Chest", read + std::to_string(changed), 9);
+            SaveRecord("Chest", "New", 1);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+            EXPECT_EQ(wrong, 0);
+            // The key saved again keeps its place, the new one goes last and the damaged one is left out.
+            EXPECT_EQ(Text("Chest"), kept + "," + Member("New", 1) + "}");
+            return (after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) * 1e-9;
+        };
+        // The least of three runs, as the machine's load allows; ten times the keys cost about ten times as much.
+        double small = 1e9, large = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            small = std::min(small, measure(2000));
+            large = std::min(large, measure(20000));
+        }
+        EXPECT_LT(large, 30 * small) << small << " s for 2,000 keys, " << large << " s for 20,000";
+    }
 }
 
 TEST_F(Records, TheCacheHoldsUntilTheNextSave) {

@@ -23,6 +23,9 @@ struct CachedRecord {
     bool isReadFailureReported = false;
     /// The bytes of a damaged file, until they have been copied aside.
     std::optional<std::string> damagedText;
+    /// The new text of the file, made once for all the tries to write it: a change that waits for a disk with room
+    /// is tried again every frame.
+    std::optional<std::string> unwrittenText;
 };
 
 std::map<std::string, CachedRecord> s_RecordCache;
@@ -76,6 +79,7 @@ void ReadFile(const std::string& recordName, CachedRecord& record) {
     auto [table, isDamaged] = RecordTable::Analysis(ResourceIOTool::WithoutByteOrderMark(text));
     for (const auto& [key, field] : *record.table) table[key] = field;
     *record.table = std::move(table);
+    record.unwrittenText.reset();
     record.isRead = true;
     if (isDamaged) record.damagedText = text;
 }
@@ -114,7 +118,8 @@ std::vector<RecordJournal::Entry> PendingEntries() {
             Report(name, "could not be saved: " + std::string(error.what()));
             continue;
         }
-        entries.push_back({name, record.table->Serialize()});
+        if (!record.unwrittenText) record.unwrittenText = record.table->Serialize();
+        entries.push_back({name, *record.unwrittenText});
     }
     if (std::exchange(s_withPreferences, false))
         if (const auto unflushed = Preferences::PeekUnflushed())
@@ -209,6 +214,7 @@ bool SaveData(const std::string& recordName, const RecordTable& data) {
     if (s_stopped) return false;
     CachedRecord& record = Entry(recordName);
     *record.table = data;
+    record.unwrittenText.reset();
     record.isUnwritten = true;
     if (s_batchDepth > 0) return true;
     Commit();
@@ -263,6 +269,7 @@ void Recover() {
         }
         CachedRecord& record = s_RecordCache[name];
         record.table = std::make_shared<RecordTable>(RecordTable::Analysis(content).table);
+        record.unwrittenText.reset();
         record.isRead = true;
         record.isUnwritten = true;
     }
@@ -279,6 +286,7 @@ void KeepUnreadable(const std::string& recordName, const std::string& key) {
     }
     // As any damaged member of a file, it goes from the table: reads give their defaults and saves leave it out.
     record.table->erase(key);
+    record.unwrittenText.reset();
     Report(recordName, fmt::format("holds an unreadable \"{}\"; it reads as its default", key));
 }
 
