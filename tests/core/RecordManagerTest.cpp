@@ -175,37 +175,46 @@ TEST_F(Records, APlainValueOfAnotherTypeIsDamageWhoseCopyIsKept) {
 }
 
 TEST_F(Records, AGrownRecordKeepsItsBytesAndOrderAndCostsInProportionToItsLength) {
+    struct Spelling {
+        const char* inFile;
+        const char* read;
+        /// The file gives the second key again at its end, with another value.
+        bool repeats;
+    };
     // Keys of plain text, which a file of them reads in one pass, and keys that the file spells with escapes.
-    const std::pair<const char*, const char*> spellings[] = {
-        {"EarnDiamond_Chest1_2026_1_", "EarnDiamond_Chest1_2026_1_"}, {R"(\u7b7e\u5230_)", "签到_"}};
-    for (const auto& [spelt, read] : spellings) {
+    const Spelling spellings[] = {{"EarnDiamond_Chest1_2026_1_", "EarnDiamond_Chest1_2026_1_", false},
+                                  {R"(\u7b7e\u5230_)", "签到_", true}};
+    for (const auto& [spelt, read, repeats] : spellings) {
         SCOPED_TRACE(read);
+        const auto value = [repeats = repeats](int key) { return repeats && key == 1 ? 4 : key % 5; };
         // The CPU time of reading every key of a record of that many, one of them damaged, and saving two.
-        const auto measure = [&, spelt = spelt, read = read](int keys) {
+        const auto measure = [&, spelt = spelt, read = read, repeats = repeats](int keys) {
             const int damaged = keys / 3, changed = keys / 2;
+            const auto named = [&](int key) { return spelt + std::to_string(key); };
             std::string text = "{", kept = "{";
             for (int key = 0; key < keys; ++key) {
                 const std::string member =
                     key == damaged
-                        ? fmt::format(R"("{}{}":"{{\"m_type\":1,\"m_content\":\"True\",\"m_enumType\":\"\"}}")", spelt,
-                                      key)
-                        : Member(spelt + std::to_string(key), key % 5);
+                        ? fmt::format(R"("{}":"{{\"m_type\":1,\"m_content\":\"True\",\"m_enumType\":\"\"}}")",
+                                      named(key))
+                        : Member(named(key), key % 5);
                 text += (key > 0 ? "," : "") + member;
-                if (key != damaged)
-                    kept += (key > 0 ? "," : "") + (key == changed ? Member(spelt + std::to_string(key), 9) : member);
+                if (key != damaged) kept += (key > 0 ? "," : "") + Member(named(key), key == changed ? 9 : value(key));
             }
+            if (repeats) text += "," + Member(named(1), value(1));
             Files::Write(Path("Chest"), text + "}");
             CleanCache();
             timespec before{}, after{};
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
             int wrong = 0;
             for (int key = 0; key < keys; ++key)
-                wrong += GetIntRecord("Chest", read + std::to_string(key), -1) != (key == damaged ? -1 : key % 5);
+                wrong += GetIntRecord("Chest", read + std::to_string(key), -1) != (key == damaged ? -1 : value(key));
             SaveRecord("Chest", read + std::to_string(changed), 9);
             SaveRecord("Chest", "New", 1);
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
             EXPECT_EQ(wrong, 0);
-            // The key saved again keeps its place, the new one goes last and the damaged one is left out.
+            // The key saved again keeps its place, a repeated one its first place with its last value, the new one
+            // goes last and the damaged one is left out.
             EXPECT_EQ(Text("Chest"), kept + "," + Member("New", 1) + "}");
             return (after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) * 1e-9;
         };
