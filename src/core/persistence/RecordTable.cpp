@@ -29,8 +29,8 @@ bool TryAdd(RecordTable& table, const std::string& key, const Json& member) {
     }
 }
 
-/// A string of the outer layer that holds no escapes but those of quotation marks and backslashes, as all the store
-/// writes does while its keys are ASCII.
+/// A string of the outer layer that holds no escapes but those of quotation marks and backslashes, as every string
+/// the store writes does while its keys and texts are plain ASCII.
 bool TakePlainString(std::string_view& text, std::string& into) {
     if (!text.starts_with('"')) return false;
     into.clear();
