@@ -233,9 +233,26 @@ void ExpectKept(const Snapshot& before, const std::optional<fs::path>& damaged =
     }
 }
 
-enum class Damage { Truncated, Emptied, Noise, Nested, NestedMember, NumbersAsText };
-constexpr std::array kDamages{Damage::Truncated, Damage::Emptied,      Damage::Noise,
-                              Damage::Nested,    Damage::NestedMember, Damage::NumbersAsText};
+enum class Damage { Truncated, Emptied, Noise, Nested, NestedMember, NumbersAsText, OtherPlainTypes };
+constexpr std::array kDamages{Damage::Truncated,    Damage::Emptied,       Damage::Noise,          Damage::Nested,
+                              Damage::NestedMember, Damage::NumbersAsText, Damage::OtherPlainTypes};
+
+/// Every whole number turned in turn into a flag and a fraction, each of a type of its own, as an edited file holds
+/// them.
+std::string WithOtherPlainTypes(const std::string& text) {
+    static const std::regex number(R"(m_type\\":2,\\"m_content\\":\\"(-?[0-9]+)\\")");
+    std::string changed;
+    std::size_t done = 0;
+    int count = 0;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator();
+         ++match) {
+        changed += text.substr(done, match->position() - done);
+        changed += count++ % 2 ? fmt::format(R"(m_type\":3,\"m_content\":\"{}.0\")", match->str(1))
+                               : R"(m_type\":1,\"m_content\":\"True\")";
+        done = match->position() + match->length();
+    }
+    return changed + text.substr(done);
+}
 
 std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) {
     switch (damage) {
@@ -256,6 +273,7 @@ std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) 
         static const std::regex number(R"((m_content\\":\\")(-?[0-9][0-9.E+-]*\\"))");
         return std::regex_replace(text, number, "$1p$2");
     }
+    case Damage::OtherPlainTypes: return WithOtherPlainTypes(text);
     }
     return text;
 }
@@ -367,6 +385,27 @@ TEST(DamagedRecords, EachFileInTurnDamagedOneWay) {
 TEST(LongDamagedRecords, EachFileInTurnDamagedEveryWay) {
     DamageEachFile(true, PrepareMiddling);
     DamageEachFile(true, PreparePlayed);
+}
+
+TEST(DamagedRecords, WholeNumbersOfOtherTypesInEveryFileAreKeptAsideAndReadAsDefaults) {
+    Folder folder("types");
+    PrepareMiddling(folder);
+    std::map<fs::path, std::string> damaged;
+    for (const fs::path& file : RecordFiles(folder.Data())) {
+        const std::string text = WithOtherPlainTypes(ReadAll(file));
+        if (text == ReadAll(file)) continue;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        damaged[file] = text;
+    }
+    ASSERT_TRUE(damaged.contains(folder.Data() / "Record/UserData.json"));
+
+    EXPECT_TRUE(ReachesPlayableScreen(RunGame(folder, {})));
+    for (const auto& [file, text] : damaged) {
+        if (ReadAll(file) != text) {
+            EXPECT_EQ(ReadAll(file.string() + ".damaged"), text) << file;
+        }
+    }
+    EXPECT_TRUE(fs::exists(folder.Data() / "Record/UserData.json.damaged"));
 }
 
 TEST(DamagedRecords, AFullDiskLeavesEveryRecordAsItWas) {

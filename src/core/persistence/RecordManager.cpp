@@ -24,6 +24,9 @@ struct CachedRecord {
     bool isReadFailureReported = false;
     /// The bytes of a damaged file, until they have been copied aside.
     std::optional<std::string> damagedText;
+    /// The new text of the file, made once for all the tries to write it: a change that waits for a disk with room
+    /// is tried again every frame.
+    std::optional<std::string> unwrittenText;
 };
 
 std::map<std::string, CachedRecord> s_RecordCache;
@@ -99,6 +102,7 @@ void ReadFile(const std::string& recordName, CachedRecord& record) {
     auto [table, isDamaged] = RecordTable::Analysis(ResourceIOTool::WithoutByteOrderMark(text));
     for (const auto& [key, field] : *record.table) table[key] = field;
     *record.table = std::move(table);
+    record.unwrittenText.reset();
     record.isRead = true;
     if (isDamaged) record.damagedText = text;
 }
@@ -110,16 +114,15 @@ std::vector<std::string> UnwrittenNames() {
     return names;
 }
 
-/// A plain read of a field that the store itself wrote as another plain type is the caller's mistake and throws. Any
-/// other text that does not read (a changed byte in a number, a number stored as text) can only come from damage.
+/// A plain field whose text does not read as what the caller asks for (a changed byte in a number, a number stored as
+/// text, a flag or a fraction where a count belongs) can only come from damage or an edited file: a read that threw
+/// would fail every frame, so it gives the default.
 template <class T>
 T GetPlainField(const std::string& recordName, const std::string& key, T defaultValue) {
     const auto table = GetData(recordName);
     try {
         return table->GetRecord(key, defaultValue);
     } catch (const std::logic_error&) {
-        const FieldType type = table->at(key).m_type;
-        if (type == FieldType::Bool || type == FieldType::Int || type == FieldType::Float) throw;
         KeepUnreadable(recordName, key);
         return defaultValue;
     }
@@ -138,7 +141,8 @@ std::vector<RecordJournal::Entry> PendingEntries() {
             ReportUnsaved(name, error);
             continue;
         }
-        entries.push_back({name, record.table->Serialize()});
+        if (!record.unwrittenText) record.unwrittenText = record.table->Serialize();
+        entries.push_back({name, *record.unwrittenText});
     }
     if (std::exchange(s_withPreferences, false))
         if (const auto unflushed = Preferences::PeekUnflushed())
@@ -234,6 +238,7 @@ bool SaveData(const std::string& recordName, const RecordTable& data) {
     if (s_stopped) return false;
     CachedRecord& record = Entry(recordName);
     *record.table = data;
+    record.unwrittenText.reset();
     record.isUnwritten = true;
     if (s_batchDepth > 0) return true;
     Commit();
@@ -308,6 +313,7 @@ void Recover() {
         }
         CachedRecord& record = s_RecordCache[name];
         record.table = std::make_shared<RecordTable>(RecordTable::Analysis(content).table);
+        record.unwrittenText.reset();
         record.isRead = true;
         record.isUnwritten = true;
     }
@@ -324,6 +330,7 @@ void KeepUnreadable(const std::string& recordName, const std::string& key) {
     }
     // As any damaged member of a file, it goes from the table: reads give their defaults and saves leave it out.
     record.table->erase(key);
+    record.unwrittenText.reset();
     Report(recordName, fmt::format("holds an unreadable \"{}\"; it reads as its default", key));
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The store of all game state. A record is a named set of keys in a JSON file of its own, and every save replaces that
-// file whole before it returns. A read gives the caller's default when the key is absent. A plain value of the wrong
-// type throws, and so does a record name that holds "/" or a zero byte; structured text that cannot be read as the
-// caller's type can only come from damage, so the file is copied aside and the caller gets its default.
+// file whole before it returns. A read gives the caller's default when the key is absent. A record name that holds "/"
+// or a zero byte throws; a value that cannot be read as the caller's type, plain or structured, can only come from
+// damage, so the file is copied aside and the caller gets its default.
 //
 // Nothing is lost to a failing disk: changes that cannot be written wait in memory for the next save, a file that
 // cannot be read is never overwritten, and a damaged one is copied aside before what can be read of it is used.
