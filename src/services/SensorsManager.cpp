@@ -258,7 +258,7 @@ void SensorsManager::GeneralLevelUp() {
 
 void SensorsManager::GeneralAwake() {
     Track("general_awake", {{"soldier_name", HeroName()},
-                            {"quality_af", RecordManager::GetIntRecord("Hero", "HeroStage_" + EnumName(Hero()), 0)}});
+                            {"quality_af", UserData::Instance().GetHeroStage(Hero())}});
 }
 
 void SensorsManager::SoldierLevelUp(CharacterProfession profession) {
@@ -269,7 +269,7 @@ void SensorsManager::SoldierLevelUp(CharacterProfession profession) {
 void SensorsManager::SoldierLevelAwake(CharacterProfession profession) {
     Track("soldier_awake",
           {{"soldier_name", SoldierMgr::Instance().GetName(profession)},
-           {"quality_af", RecordManager::GetIntRecord("UpSoldier", "Stage_" + EnumName(profession), 1)}});
+           {"quality_af", UserData::Instance().GetSoldierStage(profession)}});
 }
 
 void SensorsManager::PvPBattle(float myfighting, float enemyfighting, bool result, const std::string& name1,

@@ -4,6 +4,7 @@
 // and every change is saved at once and then announced through `ProfileEvents`.
 
 #include "core/Singleton.h"
+#include "core/persistence/RecordManager.h"
 #include "data/UnitRules.h"
 #include "data/profile/Standing.h"
 #include "engine/platform/Clock.h"
@@ -149,11 +150,14 @@ public:
     void SetHeroDebris(CharacterProfession hero, int num);
     void AddHeroDebris(CharacterProfession hero, int num, OutputWay way);
     void DelHeroDebris(CharacterProfession hero, int num, ConsumeWay way);
-    /// Awakening: heroes go from 0 to 3, soldiers from 1 to 4.
+    /// Awakening: heroes go from 0 to 3, soldiers from 1 to 4. A stored stage beyond them reads as the nearer end.
+    static constexpr RecordManager::IntRange kHeroStages{.least = 0, .most = 3, .nearest = true};
+    static constexpr RecordManager::IntRange kSoldierStages{.least = 1, .most = 4, .nearest = true};
     int GetHeroStage(CharacterProfession hero) const;
     void SetHeroStage(CharacterProfession hero, int stage);
     int GetSoldierStage(CharacterProfession kind) const;
     void SetSoldierStage(CharacterProfession kind, int stage);
+    /// Always a hero kind.
     CharacterProfession GetSelectHero() const;
     void SetSelectHero(CharacterProfession hero);
     int GetSkillUnlock(int index) const;
