@@ -231,7 +231,7 @@ void SensorsManager::EndPlay(const std::string& mapName, int levId, const std::s
     const std::vector<std::string> scores =
         Split(DataConfigLevel::Row(user.GetLevel())[ConfigLevelType::SortScores].Text(), '|');
     const int exp = Parse<int>(scores.at(static_cast<std::size_t>(rank - 1)));
-    const int stars = RecordManager::GetIntRecord("GameData", "GameStar", 0);
+    const int stars = user.GetScore();
     Track("end_play", {{"ectype_name", fmt::format("{}_{}", mapName, levId)},
                        {"ectype_id", levId},
                        {"result", result},

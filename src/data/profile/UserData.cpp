@@ -47,6 +47,8 @@ std::string TrimName(std::string_view name) {
     return EncodeUtf8(letters);
 }
 
+constexpr IntRange kNotNegative{.least = 0, .nearest = true};
+
 } // namespace
 
 double UserData::GetCoin() const {
@@ -77,8 +79,8 @@ void UserData::DelCoin(double num, ConsumeWay way) {
 }
 
 int UserData::GetDiamond() const {
-    // Balances never go below zero, so a negative one is an edited file.
-    return std::max(0, GetUserValue(EnumName(UserDataKey::Diamond), 0));
+    // Balances never go below zero, so a negative one is damage.
+    return GetIntRecord(kUserRecord, EnumName(UserDataKey::Diamond), 0, kNotNegative);
 }
 
 void UserData::SetDiamond(int num) {
@@ -112,7 +114,7 @@ void UserData::AnnounceDiamondGain(int num, int shownBalance, OutputWay way) {
 }
 
 int UserData::GetCurLife() const {
-    return std::max(0, GetUserValue(EnumName(UserDataKey::CurLife2), maxLife));
+    return GetIntRecord(kUserRecord, EnumName(UserDataKey::CurLife2), maxLife, kNotNegative);
 }
 
 void UserData::SetCurLife(int num) {
@@ -172,7 +174,8 @@ int UserData::GetSoldierLowLevel() const {
 }
 
 int UserData::GetScore() const {
-    return GetIntRecord(kGameRecord, "GameStar", 0);
+    // The result window never saves more than the last level's stars.
+    return GetIntRecord(kGameRecord, "GameStar", 0, {.least = 0, .most = kMaxStars, .nearest = true});
 }
 
 void UserData::SetScore(int stars) {
@@ -180,11 +183,11 @@ void UserData::SetScore(int stars) {
 }
 
 void UserData::AddScore(int score) {
-    SaveRecord(kUserRecord, "RankScore", std::max(0, GetScore() + score));
+    SaveRecord(kUserRecord, "RankScore", std::max(0, Sum(GetScore(), score)));
 }
 
 Standing UserData::GetStanding() const {
-    return StandingOf(std::clamp(GetScore(), 0, kMaxStars));
+    return StandingOf(GetScore());
 }
 
 std::string UserData::GetRank() const {

@@ -73,6 +73,7 @@ public:
     int GetSoldierLowLevel() const;
 
     // Stars, levels and tiers.
+    /// 0 to `kMaxStars`: a stored total outside them is damage, and reads as the nearest end.
     int GetScore() const;
     /// Stores the total as it is given.
     void SetScore(int stars);
@@ -83,7 +84,7 @@ public:
     int GetStartNum() const { return GetStanding().starsPerLevel; }
     int GetNowStar() const { return GetStanding().starInLevel; }
     int GetRealLevel() const { return GetStanding().levelInTier; }
-    /// A total outside 0 to `kMaxStars` counts as the nearest end, so the level always has a row in the tables.
+    /// Of `GetScore`, so the level always has a row in the tables.
     Standing GetStanding() const;
     /// The tier's name.
     std::string GetRank() const;
