@@ -152,7 +152,7 @@ std::vector<BattleTeam> OpenRoster(const std::vector<CharacterProfession>& heroe
 }
 
 int UsedFights() {
-    return RecordManager::GetIntRecord(kBattleInfo, ChallengeDayKey("BattleNum_"), 0);
+    return RecordManager::GetCount(kBattleInfo, ChallengeDayKey("BattleNum_"));
 }
 
 bool SpendFight(const BattleTeam& opponent) {

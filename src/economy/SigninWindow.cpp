@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 int ClaimedDays() {
-    return RecordManager::GetIntRecord("SigninDdy", "Day", 0);
+    return RecordManager::GetCount("SigninDdy", "Day");
 }
 
 /// The day is known only once the time service has answered; before that a claim would land on a stale day.

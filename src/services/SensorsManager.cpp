@@ -4,6 +4,7 @@
 #include "core/persistence/RecordManager.h"
 #include "data/SoldierMgr.h"
 #include "data/profile/EquipData.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Strings.h"
@@ -257,8 +258,7 @@ void SensorsManager::GeneralLevelUp() {
 }
 
 void SensorsManager::GeneralAwake() {
-    Track("general_awake", {{"soldier_name", HeroName()},
-                            {"quality_af", UserData::Instance().GetHeroStage(Hero())}});
+    Track("general_awake", {{"soldier_name", HeroName()}, {"quality_af", UserData::Instance().GetHeroStage(Hero())}});
 }
 
 void SensorsManager::SoldierLevelUp(CharacterProfession profession) {
@@ -267,16 +267,16 @@ void SensorsManager::SoldierLevelUp(CharacterProfession profession) {
 }
 
 void SensorsManager::SoldierLevelAwake(CharacterProfession profession) {
-    Track("soldier_awake",
-          {{"soldier_name", SoldierMgr::Instance().GetName(profession)},
-           {"quality_af", UserData::Instance().GetSoldierStage(profession)}});
+    Track("soldier_awake", {{"soldier_name", SoldierMgr::Instance().GetName(profession)},
+                            {"quality_af", UserData::Instance().GetSoldierStage(profession)}});
 }
 
 void SensorsManager::PvPBattle(float myfighting, float enemyfighting, bool result, const std::string& name1,
                                const std::string& name2) {
     const std::string day = Day();
-    const int battles = RecordManager::GetIntRecord("BattleInfo", "BattleNum_" + day, 0) +
-                        5 * RecordManager::GetIntRecord("BattleInfo", "AddBattleNum_" + day, 0);
+    // Each bought attempt stands for a round of five fights.
+    const int battles = profile::Saturate(RecordManager::GetCount("BattleInfo", "BattleNum_" + day) +
+                                          5.0 * RecordManager::GetCount("BattleInfo", "AddBattleNum_" + day));
     Track("pvp", {{"total_strength", static_cast<int>(myfighting)},
                   {"enemy_strength", static_cast<int>(enemyfighting)},
                   {"result", Outcome(result)},
@@ -289,7 +289,7 @@ void SensorsManager::ActivityLog(GameType type, int duration, int rank, bool res
     const int activity = static_cast<int>(type) - static_cast<int>(GameType::Activity0);
     CallProperties properties{
         {"duration", duration},
-        {"battleTime", RecordManager::GetIntRecord("Activity" + Day(), fmt::format("BattleNum_{}", activity), 0)},
+        {"battleTime", RecordManager::GetCount("Activity" + Day(), fmt::format("BattleNum_{}", activity))},
         {"rank", rank},
         {"kill_num", killnum},
         {"result", Outcome(result)}};
@@ -351,7 +351,7 @@ void SensorsManager::GetTaskLog(int index, int nengliang) {
     static const char* const kTasks[] = {"每日登录", "完成对战",     "获得1次第1名",
                                          "招募小弟", "完成等级突破", "开启任意宝箱"};
     Track("active", {{"active_num", nengliang},
-                     {"total_active_num", RecordManager::GetIntRecord("daytast", "nengliang", 0)},
+                     {"total_active_num", RecordManager::GetCount("daytast", "nengliang")},
                      {"task_name", std::string(index >= 1 && index <= 6 ? kTasks[index - 1] : "")}});
 }
 

@@ -299,8 +299,8 @@ void KeepOutOfRange(const std::string& recordName, const std::string& key, std::
     if (replacement) {
         // Only in memory: the file keeps its bytes until the record is saved for another reason.
         record.table->SetRecord(key, *replacement);
-        Report(recordName, fmt::format("holds \"{}\" = {}, which the game never saves; it reads as {}", key, stored,
-                                       *replacement));
+        Report(recordName,
+               fmt::format("holds \"{}\" = {}, which the game never saves; it reads as {}", key, stored, *replacement));
     } else {
         record.table->erase(key);
         Report(recordName,
@@ -314,6 +314,16 @@ int GetIntRecord(const std::string& recordName, const std::string& key, int defa
     const int nearest = std::clamp(value, range.least, range.most);
     KeepOutOfRange(recordName, key, range.nearest ? std::optional(nearest) : std::nullopt);
     return range.nearest ? nearest : defaultValue;
+}
+
+int GetCount(const std::string& recordName, const std::string& key) {
+    return GetIntRecord(recordName, key, 0, {.least = 0});
+}
+
+bool AddToCount(const std::string& recordName, const std::string& key, int amount) {
+    const auto sum = std::int64_t{GetCount(recordName, key)} + amount;
+    return SaveRecord(recordName, key,
+                      static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 std::optional<std::string> FindRecord(const std::string& recordName, const std::string& key) {

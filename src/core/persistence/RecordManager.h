@@ -49,6 +49,11 @@ struct IntRange {
 };
 
 int GetIntRecord(const std::string& recordName, const std::string& key, int defaultValue, IntRange range);
+
+/// A count of things done, such as the day's matches: absent it is 0, below 0 it is damage and reads as 0, and it
+/// stops at the top of the range.
+int GetCount(const std::string& recordName, const std::string& key);
+bool AddToCount(const std::string& recordName, const std::string& key, int amount = 1);
 /// Copies the record's file aside after the key was found to hold a value that the game never saves, and reads it as
 /// `replacement` from now on, or as the caller's default without one.
 void KeepOutOfRange(const std::string& recordName, const std::string& key, std::optional<int> replacement = {});
