@@ -47,6 +47,13 @@ protected:
             kit::Run(0.2f);
             UIManager::CloseAllUI();
         }
+        for (const char* window :
+             {"SigninWindow", "DaytastWindow", "ActivityWindow", "AtlineWindow", "AddLifeWindow", "BattleWindow",
+              "EquipWindow", "LevelRewardWindow", "OfflineRewardWindow", "EatWindow", "SettingWindow"}) {
+            UIManager::OpenUIWindow(window);
+            kit::Run(0.5f);
+            UIManager::CloseAllUI();
+        }
         Main::Instance()->PlayGame();
         if (kit::RunUntil([] { return Scenes::ActiveName() == ApplicationManager::GameScene; }, 10)) kit::Run(5);
     }
