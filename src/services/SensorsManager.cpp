@@ -143,7 +143,7 @@ void SensorsManager::SetUserProperties() {
                            {"last_enter", user.GetLastLoginTime()},
                            {"first_ad", RecordManager::GetStringRecord("UserData", "firstShowADTime", "")},
                            {"last_ad", RecordManager::GetStringRecord("UserData", "lastShowADTime", "")},
-                           {"total_ad", RecordManager::GetIntRecord("UserData", "showADTotalCount", 0)},
+                           {"total_ad", UserData::Instance().GetShowADTotalCount()},
                            {"stamina_left", user.GetCurLife()},
                            {"gem_left", user.GetDiamond()},
                            {"gold_left", static_cast<std::int64_t>(user.GetCoin())}};

@@ -210,9 +210,9 @@ void ExpectKept(const Snapshot& before, const std::optional<fs::path>& damaged =
     }
 }
 
-enum class Damage { Truncated, Emptied, Noise, Nested, NestedMember, NumbersAsText };
-constexpr std::array kDamages{Damage::Truncated, Damage::Emptied,      Damage::Noise,
-                              Damage::Nested,    Damage::NestedMember, Damage::NumbersAsText};
+enum class Damage { Truncated, Emptied, Noise, Nested, NestedMember, NumbersAsText, IntsAtTheBottom };
+constexpr std::array kDamages{Damage::Truncated,    Damage::Emptied,       Damage::Noise,          Damage::Nested,
+                              Damage::NestedMember, Damage::NumbersAsText, Damage::IntsAtTheBottom};
 
 std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) {
     switch (damage) {
@@ -232,6 +232,11 @@ std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) 
     case Damage::NumbersAsText: {
         static const std::regex number(R"((m_content\\":\\")(-?[0-9][0-9.E+-]*\\"))");
         return std::regex_replace(text, number, "$1p$2");
+    }
+    // Every int at the bottom of the range, below any stage, level, count, item or balance that the game saves.
+    case Damage::IntsAtTheBottom: {
+        static const std::regex integer(R"((m_type\\":2,\\"m_content\\":\\")-?[0-9]+)");
+        return std::regex_replace(text, integer, "$01-2147483648");
     }
     }
     return text;

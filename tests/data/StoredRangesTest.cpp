@@ -106,7 +106,8 @@ TEST_F(StoredRanges, ASelectedHeroThatIsNoHeroIsKeptAsideAndReadsAsTheFirst) {
     EXPECT_EQ(Files::Read(FilePath("UserData") + ".damaged"), text);
 }
 
-/// Every int field of every record, and each key of the profile that a prepared player may not have yet.
+/// Every int field of every record, each key of the profile that a prepared player may not have yet, and the counts of
+/// the backpack.
 void SetEveryInt(int value) {
     RecordManager::Batch batch;
     std::vector<std::pair<std::string, std::string>> fields{{"UserData", "CurLife2"},
@@ -130,6 +131,9 @@ void SetEveryInt(int value) {
             if (field.m_type == FieldType::Int) fields.emplace_back(record, key);
     }
     for (const auto& [record, key] : fields) RecordManager::SaveRecord(record, key, value);
+    Inventory inventory = EquipData::Instance().GetBackpackEquip();
+    for (EquipEntry& entry : inventory) entry.num = entry.state = entry.reserved = value;
+    EquipData::Instance().SetEquip(inventory);
 }
 
 TEST_F(StoredRanges, EveryIntAtEitherEndOfTheRangeStillRunsTheLobbyAndAMatch) {
