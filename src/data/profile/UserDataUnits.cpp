@@ -18,8 +18,8 @@ int UserData::GetSoldierLevel(CharacterProfession profession, bool isGetAdd) con
     if (isGetAdd && !scenes.inLobby() && (GameData::Instance().isGameGuid || scenes.inTutorial()))
         return DataGameData::Get(GameDataType::GuidAddLevel).Int();
     // Levels start at 1 and only ever rise.
-    const int stored = RecordManager::GetIntRecord(profile::kUserRecord, EnumName(profession), 1,
-                                                   {.least = 1, .nearest = true});
+    const int stored =
+        RecordManager::GetIntRecord(profile::kUserRecord, EnumName(profession), 1, {.least = 1, .nearest = true});
     return isGetAdd && scenes.inMatch() ? profile::Sum(stored, DataGameData::Get(GameDataType::AddLevel).Int())
                                         : stored;
 }
