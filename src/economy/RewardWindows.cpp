@@ -28,7 +28,7 @@ namespace {
 constexpr float kFadeSeconds = 0.4f;
 
 int AdvertsToday() {
-    return RecordManager::GetIntRecord("Life", "AddLifeNum_" + UserData::Instance().GetDay(), 0);
+    return RecordManager::GetCount("Life", "AddLifeNum_" + UserData::Instance().GetDay());
 }
 
 } // namespace

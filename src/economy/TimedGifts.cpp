@@ -54,7 +54,7 @@ void AtlineWindow::Describe(Description<AtlineWindow>& d) {
 }
 
 void AtlineWindow::OnOpen() {
-    int banked = RecordManager::GetIntRecord("Atline", "havetime", 0);
+    int banked = RecordManager::GetCount("Atline", "havetime");
     if (GameEntry* entry = GameEntry::Instance()) {
         banked = profile::Sum(banked, entry->OnlineTime());
         entry->SetOnlineTime(0);

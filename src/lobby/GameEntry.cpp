@@ -154,8 +154,7 @@ void GameEntry::OnPause(bool paused) {
         UserData::Instance().SetOfflineTime();
         AliyunLog::Instance().LoginLog(EMLoginState::leavegame);
         SensorsManager::Get().TotalOnlineTime(static_cast<int>(currentTime));
-        RecordManager::SaveRecord("Atline", "havetime",
-                                  profile::Sum(RecordManager::GetIntRecord("Atline", "havetime", 0), onlineTime));
+        RecordManager::AddToCount("Atline", "havetime", onlineTime);
         onlineTime = 0;
         currentTime = 0;
         StopAllRoutines();

@@ -233,9 +233,10 @@ void ExpectKept(const Snapshot& before, const std::optional<fs::path>& damaged =
     }
 }
 
-enum class Damage { Truncated, Emptied, Noise, Nested, NestedMember, NumbersAsText, OtherPlainTypes };
-constexpr std::array kDamages{Damage::Truncated,    Damage::Emptied,       Damage::Noise,          Damage::Nested,
-                              Damage::NestedMember, Damage::NumbersAsText, Damage::OtherPlainTypes};
+enum class Damage { Truncated, Emptied, Noise, Nested, NestedMember, NumbersAsText, OtherPlainTypes, IntsAtTheBottom };
+constexpr std::array kDamages{Damage::Truncated,       Damage::Emptied,        Damage::Noise,
+                              Damage::Nested,          Damage::NestedMember,   Damage::NumbersAsText,
+                              Damage::OtherPlainTypes, Damage::IntsAtTheBottom};
 
 /// Every whole number turned in turn into a flag and a fraction, each of a type of its own, as an edited file holds
 /// them.
@@ -274,6 +275,11 @@ std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) 
         return std::regex_replace(text, number, "$1p$2");
     }
     case Damage::OtherPlainTypes: return WithOtherPlainTypes(text);
+    // Every int at the bottom of the range, below any stage, level, count, item or balance that the game saves.
+    case Damage::IntsAtTheBottom: {
+        static const std::regex integer(R"((m_type\\":2,\\"m_content\\":\\")-?[0-9]+)");
+        return std::regex_replace(text, integer, "$01-2147483648");
+    }
     }
     return text;
 }

@@ -27,6 +27,8 @@ struct CachedRecord {
     /// The new text of the file, made once for all the tries to write it: a change that waits for a disk with room
     /// is tried again every frame.
     std::optional<std::string> unwrittenText;
+    /// The file as read has a copy aside already, so further damage found in it needs none.
+    bool isKeptAside = false;
 };
 
 std::map<std::string, CachedRecord> s_RecordCache;
@@ -90,7 +92,21 @@ void KeepDamagedText(const std::string& recordName, CachedRecord& record) {
     if (!record.damagedText) return;
     const std::string path = Files::KeepAside(FilePath(recordName), *record.damagedText);
     record.damagedText.reset();
+    record.isKeptAside = true;
     Report(recordName, "is damaged; a copy is kept as " + path);
+}
+
+/// Copies the file as it stands on disk aside, for damage that only a reader can tell.
+CachedRecord& KeepDamagedFile(const std::string& recordName) {
+    CachedRecord& record = Entry(recordName);
+    if (record.isKeptAside) return record;
+    try {
+        record.damagedText = Files::Read(FilePath(recordName));
+        KeepDamagedText(recordName, record);
+    } catch (const std::runtime_error& error) {
+        Report(recordName, fmt::format("is damaged and cannot be copied aside: {}", error.what()));
+    }
+    return record;
 }
 
 /// Reads the file and lays the waiting changes over it. Throws when the file is there but cannot be read.
@@ -321,17 +337,45 @@ void Recover() {
 }
 
 void KeepUnreadable(const std::string& recordName, const std::string& key) {
-    CachedRecord& record = Entry(recordName);
-    try {
-        record.damagedText = Files::Read(FilePath(recordName));
-        KeepDamagedText(recordName, record);
-    } catch (const std::runtime_error& error) {
-        Report(recordName, fmt::format("is damaged and cannot be copied aside: {}", error.what()));
-    }
     // As any damaged member of a file, it goes from the table: reads give their defaults and saves leave it out.
+    CachedRecord& record = KeepDamagedFile(recordName);
     record.table->erase(key);
     record.unwrittenText.reset();
     Report(recordName, fmt::format("holds an unreadable \"{}\"; it reads as its default", key));
+}
+
+void KeepOutOfRange(const std::string& recordName, const std::string& key, std::optional<int> replacement) {
+    CachedRecord& record = KeepDamagedFile(recordName);
+    record.unwrittenText.reset();
+    const std::string stored = record.table->GetRecord(key, std::string());
+    if (replacement) {
+        // Only in memory: the file keeps its bytes until the record is saved for another reason.
+        record.table->SetRecord(key, *replacement);
+        Report(recordName,
+               fmt::format("holds \"{}\" = {}, which the game never saves; it reads as {}", key, stored, *replacement));
+    } else {
+        record.table->erase(key);
+        Report(recordName,
+               fmt::format("holds \"{}\" = {}, which the game never saves; it reads as its default", key, stored));
+    }
+}
+
+int GetIntRecord(const std::string& recordName, const std::string& key, int defaultValue, IntRange range) {
+    const int value = GetIntRecord(recordName, key, defaultValue);
+    if (range.Holds(value) || !GetData(recordName)->contains(key)) return value;
+    const int nearest = std::clamp(value, range.least, range.most);
+    KeepOutOfRange(recordName, key, range.nearest ? std::optional(nearest) : std::nullopt);
+    return range.nearest ? nearest : defaultValue;
+}
+
+int GetCount(const std::string& recordName, const std::string& key) {
+    return GetIntRecord(recordName, key, 0, {.least = 0});
+}
+
+bool AddToCount(const std::string& recordName, const std::string& key, int amount) {
+    const auto sum = std::int64_t{GetCount(recordName, key)} + amount;
+    return SaveRecord(recordName, key,
+                      static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 std::optional<std::string> FindRecord(const std::string& recordName, const std::string& key) {

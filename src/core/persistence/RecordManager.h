@@ -14,6 +14,7 @@
 
 #include "core/persistence/Serializer.h"
 
+#include <limits>
 #include <memory>
 
 namespace game {
@@ -35,6 +36,27 @@ float GetFloatRecord(const std::string& recordName, const std::string& key, floa
 
 /// Copies the record's file aside, as for any damage, after the text of the key could not be read.
 void KeepUnreadable(const std::string& recordName, const std::string& key);
+
+/// The values that a stored int can take. A value outside them was never saved by the game, so it is damage, as
+/// unreadable text is: the file is copied aside and the key reads as the caller's default, or with `nearest` as the
+/// nearer end, until the next save of it.
+struct IntRange {
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
+    bool nearest = false;
+
+    bool Holds(int value) const { return value >= least && value <= most; }
+};
+
+int GetIntRecord(const std::string& recordName, const std::string& key, int defaultValue, IntRange range);
+
+/// A count of things done, such as the day's matches: absent it is 0, below 0 it is damage and reads as 0, and it
+/// stops at the top of the range.
+int GetCount(const std::string& recordName, const std::string& key);
+bool AddToCount(const std::string& recordName, const std::string& key, int amount = 1);
+/// Copies the record's file aside after the key was found to hold a value that the game never saves, and reads it as
+/// `replacement` from now on, or as the caller's default without one.
+void KeepOutOfRange(const std::string& recordName, const std::string& key, std::optional<int> replacement = {});
 
 template <class T>
 T GetTRecord(const std::string& recordName, const std::string& key, T defaultValue) {

@@ -48,6 +48,7 @@ std::string TrimName(std::string_view name) {
 }
 
 constexpr const char* kOwedMatchGold = "MatchGoldOwed";
+constexpr IntRange kNotNegative{.least = 0, .nearest = true};
 
 /// A balance of gold under `key` of the user record; 0 when absent or damaged.
 double ReadGold(const std::string& key) {
@@ -83,8 +84,8 @@ void UserData::DelCoin(double num, ConsumeWay way) {
 }
 
 int UserData::GetDiamond() const {
-    // Balances never go below zero, so a negative one is an edited file.
-    return std::max(0, GetUserValue(EnumName(UserDataKey::Diamond), 0));
+    // Balances never go below zero, so a negative one is damage.
+    return GetIntRecord(kUserRecord, EnumName(UserDataKey::Diamond), 0, kNotNegative);
 }
 
 void UserData::SetDiamond(int num) {
@@ -140,7 +141,7 @@ void UserData::AnnounceDiamondGain(int num, int shownBalance, OutputWay way) {
 }
 
 int UserData::GetCurLife() const {
-    return std::max(0, GetUserValue(EnumName(UserDataKey::CurLife2), maxLife));
+    return GetIntRecord(kUserRecord, EnumName(UserDataKey::CurLife2), maxLife, kNotNegative);
 }
 
 void UserData::SetCurLife(int num) {
@@ -200,7 +201,8 @@ int UserData::GetSoldierLowLevel() const {
 }
 
 int UserData::GetScore() const {
-    return GetIntRecord(kGameRecord, "GameStar", 0);
+    // The result window never saves more than the last level's stars.
+    return GetIntRecord(kGameRecord, "GameStar", 0, {.least = 0, .most = kMaxStars, .nearest = true});
 }
 
 void UserData::SetScore(int stars) {
@@ -208,11 +210,11 @@ void UserData::SetScore(int stars) {
 }
 
 void UserData::AddScore(int score) {
-    SaveRecord(kUserRecord, "RankScore", std::max(0, GetScore() + score));
+    SaveRecord(kUserRecord, "RankScore", std::max(0, Sum(GetScore(), score)));
 }
 
 Standing UserData::GetStanding() const {
-    return StandingOf(std::clamp(GetScore(), 0, kMaxStars));
+    return StandingOf(GetScore());
 }
 
 std::string UserData::GetRank() const {

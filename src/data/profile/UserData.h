@@ -4,6 +4,7 @@
 // and every change is saved at once and then announced through `ProfileEvents`.
 
 #include "core/Singleton.h"
+#include "core/persistence/RecordManager.h"
 #include "data/UnitRules.h"
 #include "data/profile/Standing.h"
 #include "engine/platform/Clock.h"
@@ -80,6 +81,7 @@ public:
     int GetSoldierLowLevel() const;
 
     // Stars, levels and tiers.
+    /// 0 to `kMaxStars`: a stored total outside them is damage, and reads as the nearest end.
     int GetScore() const;
     /// Stores the total as it is given.
     void SetScore(int stars);
@@ -90,7 +92,7 @@ public:
     int GetStartNum() const { return GetStanding().starsPerLevel; }
     int GetNowStar() const { return GetStanding().starInLevel; }
     int GetRealLevel() const { return GetStanding().levelInTier; }
-    /// A total outside 0 to `kMaxStars` counts as the nearest end, so the level always has a row in the tables.
+    /// Of `GetScore`, so the level always has a row in the tables.
     Standing GetStanding() const;
     /// The tier's name.
     std::string GetRank() const;
@@ -160,11 +162,14 @@ public:
     void SetHeroDebris(CharacterProfession hero, int num);
     void AddHeroDebris(CharacterProfession hero, int num, OutputWay way);
     void DelHeroDebris(CharacterProfession hero, int num, ConsumeWay way);
-    /// Awakening: heroes go from 0 to 3, soldiers from 1 to 4.
+    /// Awakening: heroes go from 0 to 3, soldiers from 1 to 4. A stored stage beyond them reads as the nearer end.
+    static constexpr RecordManager::IntRange kHeroStages{.least = 0, .most = 3, .nearest = true};
+    static constexpr RecordManager::IntRange kSoldierStages{.least = 1, .most = 4, .nearest = true};
     int GetHeroStage(CharacterProfession hero) const;
     void SetHeroStage(CharacterProfession hero, int stage);
     int GetSoldierStage(CharacterProfession kind) const;
     void SetSoldierStage(CharacterProfession kind, int stage);
+    /// Always a hero kind.
     CharacterProfession GetSelectHero() const;
     void SetSelectHero(CharacterProfession hero);
     int GetSkillUnlock(int index) const;

@@ -113,7 +113,7 @@ std::string UserData::GetCurrentLoginTime() const {
 }
 
 int UserData::GetTodayLoginCount() const {
-    return GetUserValue("todayLoginCount", 0);
+    return GetCount(kUserRecord, "todayLoginCount");
 }
 
 void UserData::SetShowADTime() {
@@ -135,7 +135,7 @@ std::string UserData::GetCurrentShowADTime() const {
 }
 
 int UserData::GetShowADTotalCount() const {
-    return GetUserValue("showADTotalCount", 0);
+    return GetCount(kUserRecord, "showADTotalCount");
 }
 
 void UserData::NoteMoment() {
