@@ -49,15 +49,21 @@ bool Inside(const Rect& rect, const Rect& screen) {
     return IntoScreen(rect, screen) == Vec2(0);
 }
 
-bool Free(const Rect& rect, const std::vector<Rect>& taken, float gap) {
-    return std::ranges::none_of(taken, [&](const Rect& other) { return Overlap(rect, other, gap); });
+bool Free(const Rect& rect, const std::vector<Rect>& taken, float gap, int except = -1) {
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        if (static_cast<int>(i) != except && Overlap(rect, taken[i], gap)) return false;
+    return true;
+}
+
+Rect Shrunk(const Rect& rect, float by) {
+    return {rect.x + by, rect.y + by, rect.width - 2 * by, rect.height - 2 * by};
 }
 
 /// Tries shifts, nearest first, until `fits` takes one. A flag on the screen looks around its place, and then further
 /// up and down, where the controls leave no room nearby; a pinned flag moves along its edge, and then inwards, off the
 /// controls.
 template <class Fits>
-std::optional<Vec2> FirstFitting(FlagEdge edge, const Rect& screen, Fits&& fits) {
+std::optional<Vec2> FirstFitting(FlagEdge edge, const Rect& screen, float deepest, Fits&& fits) {
     if (fits(Vec2(0))) return Vec2(0);
     if (edge == FlagEdge::None) {
         for (float step = kStep; step <= kMostDrift; step += kStep)
@@ -76,7 +82,7 @@ std::optional<Vec2> FirstFitting(FlagEdge edge, const Rect& screen, Fits&& fits)
                          : edge == FlagEdge::Bottom ? Vec2(0, 1)
                                                     : Vec2(0, -1);
     const float length = alongX ? screen.width : screen.height;
-    for (float depth = 0; depth <= kDeepest; depth += kInwardStep)
+    for (float depth = 0; depth <= deepest; depth += kInwardStep)
         for (float step = 0; step <= length; step += kStep)
             for (const float sign : {1.f, -1.f})
                 if (step > 0 || sign > 0)
@@ -136,7 +142,7 @@ const std::vector<FlagPlacement>& FlagLayout::LayOut(const std::vector<FlagSpot>
             continue;
         }
         const Rect plate = placement.compact ? spot.compactPlate : spot.plate;
-        placement.plateShift = Find(i, plate, spot.edge);
+        placement.plateShift = Find(i, plate, spot.edge, spot.team);
         m_plates.push_back(Moved(plate, placement.plateShift));
     }
     PlaceNotes(spots);
@@ -166,23 +172,28 @@ bool FlagLayout::StillHolds(std::size_t before, const Search& search) const {
            (search.edge == FlagEdge::None || SameFor(search.searched, m_lastTeams, m_teams, m_teams.size()));
 }
 
-Vec2 FlagLayout::Find(std::size_t index, const Rect& plate, FlagEdge edge) {
+Vec2 FlagLayout::Find(std::size_t index, const Rect& plate, FlagEdge edge, int team) {
     Search& search = m_searches[index];
     if (search.plate == plate && search.edge == edge && StillHolds(search.platesBefore, search)) return search.shift;
     const Vec2 inwards = IntoScreen(plate, m_screen);
-    const bool pinned = edge != FlagEdge::None;
     Vec2 lowest(0), highest(0);
-    const auto fits = [&](Vec2 shift) {
-        lowest = glm::min(lowest, shift);
-        highest = glm::max(highest, shift);
-        const Rect at = Moved(plate, inwards + shift);
-        return Inside(at, m_screen) && Free(at, m_plates, kGap) && Free(at, m_controls, 0) &&
-               (!pinned || Free(at, m_teams, 0));
+    const auto fitsWith = [&](bool offTeams) {
+        return [&, offTeams](Vec2 shift) {
+            lowest = glm::min(lowest, shift);
+            highest = glm::max(highest, shift);
+            const Rect at = Moved(plate, inwards + shift);
+            return Inside(at, m_screen) && Free(at, m_plates, kGap) && Free(at, m_controls, 0) &&
+                   (!offTeams || Free(at, m_teams, 0, team));
+        };
     };
-    // Nowhere free: the flag stands where its team is, as it would without the others.
-    const Vec2 found = FirstFitting(edge, m_screen, fits).value_or(Vec2(0));
+    // A pinned flag keeps off the teams on the screen where it can along its edge, and off the plates and controls in
+    // any case, inwards too. Nowhere free: the flag stands where its team is, as it would without the others.
+    const bool pinned = edge != FlagEdge::None;
+    auto found = FirstFitting(edge, m_screen, pinned ? 0 : kDeepest, fitsWith(pinned));
+    if (!found && pinned) found = FirstFitting(edge, m_screen, kDeepest, fitsWith(false));
+    found = found.value_or(Vec2(0));
     const Rect moved = Moved(plate, inwards);
-    search = {plate,           edge, inwards + found, Rect::FromCorners(moved.Min() + lowest, moved.Max() + highest),
+    search = {plate,           edge, inwards + *found, Rect::FromCorners(moved.Min() + lowest, moved.Max() + highest),
               m_plates.size(), true};
     return search.shift;
 }
@@ -229,7 +240,7 @@ void FlagLayout::PlaceNotes(const std::vector<FlagSpot>& spots) {
 }
 
 std::optional<Vec2> SpreadNumber(const Rect& wanted, const std::vector<Rect>& showing, const std::vector<Rect>& clear,
-                                 const Rect& screen, int rings) {
+                                 const Rect& screen, int rings, float margin) {
     // In number sizes, nearest first, and below before above at the same distance, since the older numbers rise away.
     static const std::vector<Vec2> kPlaces = [] {
         std::vector<Vec2> places;
@@ -244,7 +255,8 @@ std::optional<Vec2> SpreadNumber(const Rect& wanted, const std::vector<Rect>& sh
     for (const Vec2 place : kPlaces) {
         if (std::max(std::abs(place.x), std::abs(place.y)) > static_cast<float>(rings)) continue;
         const Rect at = Moved(wanted, place * (wanted.Size() + kGap));
-        if (Inside(at, screen) && Free(at, showing, 0) && Free(at, clear, 0)) return at.Min() - wanted.Min();
+        if (Inside(at, Shrunk(screen, margin)) && Free(at, showing, 0) && Free(at, clear, margin))
+            return at.Min() - wanted.Min();
     }
     return std::nullopt;
 }

@@ -23,6 +23,7 @@ struct FlagSpot {
     int captionKey = 0;             ///< The skill that the caption names.
     bool captionStarted = false;    ///< The caption has shown already: it keeps its turn over ones still waiting.
     std::optional<Rect> bubble;     ///< Where the speech bubble would be, with its tail, while it shows.
+    int team = -1;                  ///< Its own team among the teams to keep off, which it need not keep off.
 };
 
 struct FlagPlacement {
@@ -69,7 +70,7 @@ private:
         bool valid = false;
     };
     bool StillHolds(std::size_t before, const Search& search) const;
-    Vec2 Find(std::size_t index, const Rect& plate, FlagEdge edge);
+    Vec2 Find(std::size_t index, const Rect& plate, FlagEdge edge, int team);
     void PlaceNotes(const std::vector<FlagSpot>& spots);
 
     std::vector<FlagPlacement> m_placements;
@@ -83,8 +84,9 @@ private:
 
 /// Where a new floating number can pop up beside the ones still showing, as a shift in pixels from where it was
 /// wanted: nearest first (a number is wide, so sideways counts double), within `rings` numbers of its spot (at most
-/// four), inside the screen and off what is to be kept clear; none when every such place is taken.
+/// four), inside the screen and `margin` pixels off what is to be kept clear and off the screen's edges; none when
+/// every such place is taken.
 std::optional<Vec2> SpreadNumber(const Rect& wanted, const std::vector<Rect>& showing, const std::vector<Rect>& clear,
-                                 const Rect& screen, int rings);
+                                 const Rect& screen, int rings, float margin = 0);
 
 } // namespace game

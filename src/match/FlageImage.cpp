@@ -113,9 +113,10 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
 FlagSpot FlageImage::Spot() const {
     const Object& flag = image->Owner();
     FlagSpot spot{ScreenRectOf(flag), ScreenRectOf(flag), m_edge};
-    if (teamColor && teamColor->Owner().IsActiveSelf())
-        spot.plate = Union(spot.plate, ScreenRectOf(teamColor->Owner()));
-    if (Showing(teamSkill)) spot.plate = Union(spot.plate, ScreenRectOf(*teamSkill));
+    // A part folded away to nothing adds nothing.
+    for (const Object* part : {teamColor ? &teamColor->Owner() : nullptr, teamSkill.Get()})
+        if (part && part->IsActiveSelf())
+            if (const Rect rect = ScreenRectOf(*part); !rect.IsEmpty()) spot.plate = Union(spot.plate, rect);
     if (Showing(skillZiti)) {
         spot.caption = ScreenRectOf(*skillZiti);
         spot.captionKey = m_captionSkill;

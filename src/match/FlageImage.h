@@ -36,6 +36,7 @@ public:
     void SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc);
     /// Where the flag, its caption and its bubble stand on the screen after `SetPos`, for the frame's layout.
     FlagSpot Spot() const;
+    FlagEdge Edge() const { return m_edge; }
     /// Above 0, the flag stands as its edge's marker, counting that many teams, instead of its power; returns whether
     /// that changed.
     bool ShowCount(int count);

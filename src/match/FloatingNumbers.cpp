@@ -27,6 +27,9 @@ constexpr int kNumberFarRings = 4;
 constexpr int kStepAside = 1;
 /// How much larger a number grows as it pops up.
 constexpr float kNumberPop = 1.4f;
+/// How far numbers keep off the pieces and the screen's edges: the camera and the numbers' rise move them on a little
+/// within the frame.
+constexpr float kMargin = 6;
 /// Where a number stands while the others are tried against it.
 constexpr Rect kNowhere{-1e6f, -1e6f, 0, 0};
 
@@ -50,6 +53,14 @@ float PixelsPerUnit(const Camera& camera) {
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return !a.Intersect(b).IsEmpty();
+}
+
+/// Within the margin of a piece, or of the screen's edge.
+bool Crowded(const Rect& rect, const std::vector<Rect>& clear) {
+    const Rect screen = Screen();
+    const Rect wide{rect.x - kMargin, rect.y - kMargin, rect.width + 2 * kMargin, rect.height + 2 * kMargin};
+    return wide.Intersect(screen) != wide ||
+           std::ranges::any_of(clear, [&](const Rect& piece) { return Overlaps(wide, piece); });
 }
 
 } // namespace
@@ -87,7 +98,7 @@ void FloatingNumbers::Show(const std::string& path, Object* parent, Vec3 at, cha
     for (const Live& live : m_numbers) m_showing.push_back(RectOf(*live.object, live.width, camera, false));
     const float width = WidthOf(Words(sign, amount));
     const Rect wanted = RectOf(object, width, camera, true);
-    auto shift = SpreadNumber(wanted, m_showing, clear, Screen(), kNumberRings);
+    auto shift = SpreadNumber(wanted, m_showing, clear, Screen(), kNumberRings, kMargin);
     if (!shift) {
         const auto merge = std::ranges::find_if(m_numbers, [&](const Live& live) {
             return live.kind == path && Overlaps(RectOf(*live.object, live.width, camera, false), wanted);
@@ -98,7 +109,7 @@ void FloatingNumbers::Show(const std::string& path, Object* parent, Vec3 at, cha
             return;
         }
         // A heal among hits has nothing to add up with: it looks further out.
-        shift = SpreadNumber(wanted, m_showing, clear, Screen(), kNumberFarRings);
+        shift = SpreadNumber(wanted, m_showing, clear, Screen(), kNumberFarRings, kMargin);
     }
     if (shift) Shift(object, *shift, camera);
     // Spread numbers rise straight, so that they stay apart.
@@ -109,15 +120,14 @@ void FloatingNumbers::Show(const std::string& path, Object* parent, Vec3 at, cha
 
 void FloatingNumbers::KeepOff(const std::vector<Rect>& clear, const Camera& camera) {
     Forget();
-    if (clear.empty()) return;
     m_showing.clear();
     for (const Live& live : m_numbers) m_showing.push_back(RectOf(*live.object, live.width, camera, false));
     for (std::size_t i = 0; i < m_numbers.size(); ++i) {
         const Rect here = m_showing[i];
-        if (std::ranges::none_of(clear, [&](const Rect& piece) { return Overlaps(here, piece); })) continue;
+        if (!Crowded(here, clear)) continue;
         // Not against itself.
         m_showing[i] = kNowhere;
-        const auto shift = SpreadNumber(here, m_showing, clear, Screen(), kStepAside);
+        const auto shift = SpreadNumber(here, m_showing, clear, Screen(), kStepAside, kMargin);
         Object& number = *m_numbers[i].object;
         if (shift) {
             Shift(number, *shift, camera);
@@ -129,7 +139,7 @@ void FloatingNumbers::KeepOff(const std::vector<Rect>& clear, const Camera& came
         for (std::size_t j = 0; j < m_numbers.size(); ++j) {
             const Rect& other = m_showing[j];
             if (j == i || m_numbers[j].kind != m_numbers[i].kind || other == kNowhere) continue;
-            if (std::ranges::any_of(clear, [&](const Rect& piece) { return Overlaps(other, piece); })) continue;
+            if (Crowded(other, clear)) continue;
             const float apart = glm::length(other.Center() - here.Center());
             if (!nearest || apart < distance) {
                 nearest = j;

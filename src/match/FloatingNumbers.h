@@ -24,8 +24,8 @@ public:
     /// `at`; `clear` is what it must keep off, in screen pixels.
     void Show(const std::string& path, Object* parent, Vec3 at, char sign, float amount, const Camera& camera,
               const std::vector<Rect>& clear);
-    /// Moves the numbers showing off what came to cover them since they popped up; one with no room left adds up into
-    /// the nearest of its kind that is clear, or goes.
+    /// Moves the numbers showing off what came to cover them since they popped up, and back inside the screen; one with
+    /// no room left adds up into the nearest of its kind that is clear, or goes.
     void KeepOff(const std::vector<Rect>& clear, const Camera& camera);
 
 private:

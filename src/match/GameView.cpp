@@ -26,6 +26,8 @@
 #include "match/FogOfWar.h"
 #include "match/MatchRules.h"
 
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -79,42 +81,54 @@ void GameView::OnGui() {
     else
         SeeThrough::focus.reset();
     m_shown.clear();
-    for (const Ref<FlageImage>& flag : flags)
-        if (flag && flag->image && flag->image->Owner().IsActive()) m_shown.push_back(flag.Get());
-    // Teams on the screen come first and keep their flags nearest to them; the pinned ones make room.
-    std::stable_partition(m_shown.begin(), m_shown.end(),
-                          [](const FlageImage* flag) { return flag->Spot().edge == FlagEdge::None; });
     m_spots.clear();
-    for (const FlageImage* flag : m_shown) m_spots.push_back(flag->Spot());
+    for (const Ref<FlageImage>& flag : flags)
+        if (flag && flag->image && flag->image->Owner().IsActive()) {
+            m_shown.push_back(flag.Get());
+            m_spots.push_back(flag->Spot());
+        }
+    // Teams on the screen come first and keep their flags nearest to them; the pinned ones make room. Few flags: an
+    // insertion keeps the order within each part without allocating.
+    for (std::size_t i = 1; i < m_spots.size(); ++i)
+        for (std::size_t j = i; j > 0 && m_spots[j].edge == FlagEdge::None && m_spots[j - 1].edge != FlagEdge::None;
+             --j) {
+            std::swap(m_spots[j], m_spots[j - 1]);
+            std::swap(m_shown[j], m_shown[j - 1]);
+        }
     // A marker's count changes its width, which the layout must know.
     FlagLayout::Fold(m_spots, m_folds);
     for (std::size_t i = 0; i < m_shown.size(); ++i)
         if (m_shown[i]->ShowCount(m_folds[i].foldCount)) m_spots[i] = m_shown[i]->Spot();
     KeepClear(m_controls);
-    TeamsOnScreen(m_teams);
+    TeamsOnScreen();
     const auto& placements =
         m_layout.LayOut(m_spots, m_controls, m_teams, Rect::FromCorners(Vec2(0), Vec2(Device::ScreenSize())));
     for (std::size_t i = 0; i < m_shown.size(); ++i) m_shown[i]->Place(placements[i]);
     if (worldCamera) m_numbers.KeepOff(m_layout.Taken(), *worldCamera);
 }
 
-void GameView::TeamsOnScreen(std::vector<Rect>& into) const {
-    into.clear();
+void GameView::TeamsOnScreen() {
+    m_teams.clear();
     if (!worldCamera) return;
     const Vec2 screen(Device::ScreenSize());
+    const Rect whole = Rect::FromCorners(Vec2(0), screen);
     for (const Ref<TeamManager>& team : GameData::Instance().allTeam) {
-        if (!team || !team->canvasFlage || !team->recruitTrigger || team->canvasFlage->Spot().edge != FlagEdge::None)
-            continue;
+        if (!team || !team->recruitTrigger) continue;
         const Vec3 middle = team->Owner().Position();
         const float reach = team->recruitTrigger->GetSize();
-        Vec2 low(screen), high(0);
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         for (const Vec3 corner :
              {Vec3(reach, 0, 0), Vec3(-reach, 0, 0), Vec3(0, 0, reach), Vec3(0, 0, -reach), Vec3(0, kTeamHeight, 0)}) {
             const Vec2 at = Vec2(worldCamera->WorldToViewport(middle + corner)) * screen;
             low = glm::min(low, at);
             high = glm::max(high, at);
         }
-        if (low.x < high.x && low.y < high.y) into.push_back(Rect::FromCorners(low, high));
+        const Rect rect = Rect::FromCorners(low, high);
+        if (rect.Intersect(whole).IsEmpty()) continue;
+        // A pinned flag need not keep off its own team, whose units may show at the edge.
+        for (std::size_t i = 0; i < m_shown.size(); ++i)
+            if (m_shown[i] == team->canvasFlage.Get()) m_spots[i].team = static_cast<int>(m_teams.size());
+        m_teams.push_back(rect);
     }
 }
 

@@ -80,8 +80,9 @@ private:
     /// After every team has placed its flag: lays the flags out together, and keeps the numbers off them.
     void OnGui() override;
     void ShowNumber(const std::string& path, const Object& at, char sign, float amount, float above);
-    /// Where the teams whose flags follow them on the screen stand there, units and ring, in pixels.
-    void TeamsOnScreen(std::vector<Rect>& into) const;
+    /// Where the teams on the screen stand there, units and ring, in pixels, for the pinned flags to keep off; each
+    /// flag learns which is its own.
+    void TeamsOnScreen();
     void TweenBanner(float height, float duration, float delay);
 
     FlagLayout m_layout;
