@@ -166,6 +166,45 @@ TEST_F(MatchView, HitsOnOneSpotSpreadOutAndAddUpWhereNoRoomIsLeft) {
         for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(numbers[i].Intersect(numbers[j]).IsEmpty()) << i << " " << j;
 }
 
+bool Apart(const Rect& a, const Rect& b) {
+    return a.Intersect(b).IsEmpty();
+}
+
+TEST_F(MatchView, NumbersKeepOffPlatesAndControlsAndStepAsideWhenAPlateComes) {
+    const Box& canvas = *view.rectCanvas;
+    FlageImage& flag = *view.flags.at(0);
+    const auto layOut = [&](Vec2 at) {
+        for (int frame = 0; frame < 2; ++frame) {
+            for (const Ref<FlageImage>& other : view.flags) other->SetPos({0, 5000}, canvas, 1);
+            flag.SetPos(at, canvas, 1234);
+            World::RunFrame(kFrame);
+        }
+    };
+    const auto expectClear = [&](const char* when) {
+        std::vector<Rect> keepOff = view.KeepClear();
+        keepOff.push_back(flag.Spot().plate);
+        int numbers = 0;
+        for (const VisibleLabel& label : Inspect::Labels()) {
+            if (!label.inWorld) continue;
+            ++numbers;
+            for (const Rect& piece : keepOff) EXPECT_TRUE(Apart(label.rect, piece)) << when << " " << label.text;
+        }
+        EXPECT_GT(numbers, 0) << when;
+    };
+    layOut({0, -200});
+    // Hits on a unit right under the plate, whose numbers would stand on it.
+    const Rect plate = flag.Spot().plate;
+    Object& unit = Object::Create("Unit");
+    unit.SetPosition(view.worldCamera->ViewportToGround(plate.Center() / Vec2(Device::ScreenSize())));
+    for (int hit = 0; hit < 6; ++hit) view.ShowDamage(unit, 100 + 10 * hit);
+    World::RunFrame(kFrame);
+    expectClear("popping up");
+    // The team walks on, and its plate comes over the numbers showing.
+    const Object& number = view.fxParent->Child(0);
+    layOut(view.GetCanvasPos(number.Position()) - Vec2(0, 96));
+    expectClear("covered");
+}
+
 TEST_F(MatchView, FlagsStayInsideTheCanvas) {
     FlageImage& flag = *view.flags.at(0);
     const Box& canvas = *view.rectCanvas;
@@ -185,10 +224,6 @@ TEST_F(MatchView, FlagsStayInsideTheCanvas) {
         EXPECT_EQ(flag.image->Owner().Require<Box>().AnchoredPosition(), c.flag);
     }
     EXPECT_EQ(flag.rankText->GetText(), "1.50 K");
-}
-
-bool Apart(const Rect& a, const Rect& b) {
-    return a.Intersect(b).IsEmpty();
 }
 
 /// Where the flag's plate, pennant and skill icon stand on the screen.
