@@ -286,9 +286,17 @@ TEST_F(MatchView, FlagsOfOnePlaceSpreadOffEachOtherAndTheControls) {
 /// What of a flag's caption and bubble shows, each with the room it takes; the bubble's tail counts.
 std::vector<Rect> Notes(const FlageImage& flag) {
     std::vector<Rect> notes;
-    const FlagSpot spot = flag.Spot();
-    if (spot.caption && flag.skillZiti->LocalScale().x > 0) notes.push_back(*spot.caption);
-    if (spot.bubble && flag.talkObj->LocalScale().x > 0) notes.push_back(*spot.bubble);
+    if (flag.skillZiti->IsActiveSelf() && flag.skillZiti->LocalScale().x > 0)
+        notes.push_back(ScreenRectOf(*flag.skillZiti));
+    if (flag.talkObj->IsActiveSelf() && flag.talkObj->LocalScale().x > 0) {
+        Rect bubble = ScreenRectOf(*flag.talkObj);
+        for (const Object* part : flag.talkObj->Children())
+            if (part->Get<Box>()) {
+                const Rect tail = ScreenRectOf(*part);
+                bubble = Rect::FromCorners(glm::min(bubble.Min(), tail.Min()), glm::max(bubble.Max(), tail.Max()));
+            }
+        notes.push_back(bubble);
+    }
     return notes;
 }
 
