@@ -111,22 +111,29 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
 }
 
 FlagSpot FlageImage::Spot() const {
+    // The flag's placement on the screen is found once; its parts stand within it.
     const Object& flag = image->Owner();
-    FlagSpot spot{ScreenRectOf(flag), ScreenRectOf(flag), m_edge};
+    const Mat4 toScreen = LocalToScreen(flag);
+    const auto rectOf = [](const Object& part, const Mat4& parentToScreen) {
+        return Bounds(parentToScreen * part.LocalMatrix(), part.Require<Box>().LocalRect());
+    };
+    const Rect whole = Bounds(toScreen, flag.Require<Box>().LocalRect());
+    FlagSpot spot{whole, whole, m_edge};
     // A part folded away to nothing adds nothing.
     for (const Object* part : {teamColor ? &teamColor->Owner() : nullptr, teamSkill.Get()})
         if (part && part->IsActiveSelf())
-            if (const Rect rect = ScreenRectOf(*part); !rect.IsEmpty()) spot.plate = Union(spot.plate, rect);
+            if (const Rect rect = rectOf(*part, toScreen); !rect.IsEmpty()) spot.plate = Union(spot.plate, rect);
     if (Showing(skillZiti)) {
-        spot.caption = ScreenRectOf(*skillZiti);
+        spot.caption = rectOf(*skillZiti, toScreen);
         spot.captionKey = m_captionSkill;
         spot.captionStarted = m_captionShown > 0;
     }
     // The bubble's tail hangs below it and counts as much as the bubble.
     if (Showing(talkObj)) {
-        Rect bubble = ScreenRectOf(*talkObj);
+        const Mat4 bubbleToScreen = toScreen * talkObj->LocalMatrix();
+        Rect bubble = Bounds(bubbleToScreen, talkObj->Require<Box>().LocalRect());
         for (const Object* part : talkObj->Children())
-            if (part->IsActiveSelf() && part->Get<Box>()) bubble = Union(bubble, ScreenRectOf(*part));
+            if (part->IsActiveSelf() && part->Get<Box>()) bubble = Union(bubble, rectOf(*part, bubbleToScreen));
         spot.bubble = bubble;
     }
     return spot;

@@ -34,7 +34,8 @@ public:
     std::string GetNname() const;
     /// Places the flag above the team, kept 35 inside the sides and 15 inside the top and bottom of the canvas.
     void SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc);
-    /// Where the flag, its caption and its bubble stand on the screen after `SetPos`, for the frame's layout.
+    /// Where the flag, its caption and its bubble stand on the screen after `SetPos`, for the frame's layout. The parts
+    /// it measures are the flag's own children.
     FlagSpot Spot() const;
     FlagEdge Edge() const { return m_edge; }
     /// Above 0, the flag stands as its edge's marker, counting that many teams, instead of its power; returns whether
