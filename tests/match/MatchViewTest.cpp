@@ -337,9 +337,9 @@ TEST_F(MatchView, CaptionsTakeTurnsAtMostFourAtOnceEachBesideItsOwnPlate) {
     for (int frame = 0; frame < 90; ++frame) {
         for (std::size_t team = 0; team < view.flags.size(); ++team) {
             const bool casting = team < skills.size();
-            const float x = -300.f + 200 * static_cast<float>(team % 4);
-            view.flags[team]->SetPos(casting ? Vec2(x, -400.f + 250 * static_cast<float>(team / 4)) : Vec2(0, 5000),
-                                     canvas, 1);
+            const std::size_t rowOf = team / 4;
+            const auto column = static_cast<float>(team % 4), row = static_cast<float>(rowOf);
+            view.flags[team]->SetPos(casting ? Vec2(-300 + 200 * column, -400 + 250 * row) : Vec2(0, 5000), canvas, 1);
         }
         if (frame == 0)
             for (std::size_t team = 0; team < skills.size(); ++team) view.flags[team]->ShowSkillZiti(skills[team]);
