@@ -14,6 +14,7 @@
 #include "engine/scene/Description.h"
 #include "engine/scene/Time.h"
 #include "match/CameraMovement.h"
+#include "match/GameView.h"
 #include "match/MatchHooks.h"
 #include "match/MatchRules.h"
 
@@ -231,7 +232,8 @@ Routine FlageImage::HideCaption(int call) {
     while (m_captionShown < kCaptionSeconds && Time::Now() - asked < kCaptionSeconds + kCaptionWait) {
         co_await NextFrame();
         if (call != m_captionCalls) co_return;
-        if (m_captionPlaced) m_captionShown += Time::Delta();
+        // Without a match display to lay it out, the caption simply shows.
+        if (m_captionPlaced || !GameView::Instance) m_captionShown += Time::Delta();
     }
     if (call == m_captionCalls && skillZiti) skillZiti->SetActive(false);
 }
