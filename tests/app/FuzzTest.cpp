@@ -117,6 +117,9 @@ void Fuzz::RecordText(int cases) {
             ASSERT_NO_THROW(RecordManager::GetBoolRecord("Fuzzed", key, false)) << testing::PrintToString(text);
             ASSERT_NO_THROW(RecordManager::GetFloatRecord("Fuzzed", key, 0)) << testing::PrintToString(text);
         }
+        // Without this the copies kept aside pile up, and each new one has to look past all of them.
+        RecordManager::CleanCache();
+        Files::Remove(Folders::Data() + "/Record");
     }
 }
 
@@ -234,7 +237,7 @@ using LongFuzz = Fuzz;
 
 TEST_F(LongFuzz, OutsideTextIsReadSafely) {
     RecordText(300000);
-    JournalNames(30000);
+    JournalNames(3000); // each one syncs the disk twice
     TimeAnswers(300000);
     AdvertReports(50000);
     RichText(300000);
