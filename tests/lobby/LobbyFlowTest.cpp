@@ -377,6 +377,11 @@ TEST_F(LobbyFlow, EachEntryAnnouncesOneFeatureAndTurnsToItsPageAsTheNoticeShows)
         EXPECT_EQ(pageShown, page) << "the page when the notice showed";
         EXPECT_EQ(lobby.selectBtnIndex, page) << "the page once the notice was closed";
     }
+    // A notice of no known feature shows no panel and leaves the page alone.
+    auto& stray = Open<UnlockFunctionWindow>("UnlockFunctionWindow");
+    stray.InitWindow(18);
+    EXPECT_FALSE(stray.GeneralObj->IsActiveSelf() || stray.ShopObj->IsActiveSelf() || stray.SkillObj->IsActiveSelf());
+    EXPECT_EQ(LevelScene::Instance()->selectBtnIndex, 4);
 }
 
 TEST_F(LobbyFlow, OnlineSecondsAndTheDayWaitForTheTimeServiceAndAPauseBanksThem) {
