@@ -18,7 +18,7 @@ void Load(const std::string& file) {
         text = engine::Files::Read(file);
     } catch (const std::runtime_error&) {
     }
-    // A folder, an unreadable file and a missing one are all told by the file's name.
+    // A folder, a device, a pipe, an unreadable file and a missing one are all told by the file's name.
     if (!text) throw std::runtime_error(fmt::format("cannot read the settings file {}", file));
     try {
         nlohmann::json::parse(*text).get_to(s_values);

@@ -78,6 +78,7 @@ void DaytastWindow::Describe(Description<DaytastWindow>& d) {
     d.Field("wanchengbtn", &DaytastWindow::wanchengbtn);
     d.Field("yilingqubtn", &DaytastWindow::yilingqubtn);
     d.Field("gou", &DaytastWindow::gou);
+    d.Field("sanbei", &DaytastWindow::sanbei);
     d.Handler("lingqu1", &DaytastWindow::lingqu1);
     d.Handler("lingqu2", &DaytastWindow::lingqu2);
     d.Handler("lingqu3", &DaytastWindow::lingqu3);
@@ -120,6 +121,8 @@ void DaytastWindow::RefreshView() {
         ShowOne(At(wanchengbtn, task - 1), state == 0);
         ShowOne(At(lingqubtn, task - 1), state == 1);
         ShowOne(At(yilingqubtn, task - 1), state != 0 && state != 1);
+        // Tripling is a way to claim: beside a task not done or already claimed, a ticked box would read as done.
+        ShowOne(At(sanbei, task - 1), state == 1);
         ShowOne(At(gou, task - 1), isdouble[static_cast<std::size_t>(task - 1)]);
     }
     RefreshBoxState();

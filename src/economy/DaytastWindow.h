@@ -61,6 +61,8 @@ public:
     Ref<Image> showjindu;
     std::vector<Ref<DayTaskChest>> boxAnimate;
     std::vector<Ref<Object>> lingqubtn, wanchengbtn, yilingqubtn, gou;
+    /// Each row's advert option, with `gou` its tick.
+    std::vector<Ref<Object>> sanbei;
     std::array<bool, kTasks> isdouble{true, true, true, true, true, true};
     std::string str;
     std::array<int, 3> vitality{120, 210, 300};

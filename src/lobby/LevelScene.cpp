@@ -12,6 +12,7 @@
 #include "data/tables/Tables.h"
 #include "economy/DayTaskManager.h"
 #include "engine/base/Console.h"
+#include "engine/gui/Graphic.h"
 #include "engine/gui/GuiTweens.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Description.h"
@@ -37,9 +38,38 @@ namespace {
 
 constexpr float kDesignAspect = 0.5625f;
 constexpr int kTierLevels = 80;
+constexpr int kFightPage = 2;
 constexpr int kRestingFrameRate = 15;
 /// The label of a tab shrunk to 0.7 is drawn at about nine tenths of its size.
 constexpr float kShrunkTabLabelZoom = 1.3f;
+
+// A move, zoom or fade over `seconds`, or at once for none.
+void Slide(Object& object, Vec2 offset, float seconds) {
+    if (seconds > 0) {
+        Tweens::AnchoredMove(object, offset, seconds);
+        return;
+    }
+    Tweens::Kill(object);
+    object.SetOffset({offset, object.Offset().z});
+}
+
+void Zoom(Object& object, float scale, float seconds) {
+    if (seconds > 0) {
+        Tweens::Scale(object, scale, seconds);
+        return;
+    }
+    Tweens::Kill(object);
+    object.SetLocalScale(Vec3(scale));
+}
+
+void Show(Graphic& label, float seconds) {
+    if (seconds > 0) {
+        Tweens::Fade(label, 1, seconds);
+        return;
+    }
+    Tweens::Kill(label);
+    label.color.a = 1;
+}
 
 int GameDataInt(GameDataType column) {
     return DataGameData::Get(column).Int();
@@ -131,7 +161,9 @@ void LevelScene::OnStart() {
         page = 3;
     else if (std::exchange(handOff.AddHero, false))
         page = 1;
-    if (!unlocked) ChangePage(page, true);
+    // The pager opened on the fight page; an unlock notice keeps it there. Either way the strip and the tabs stand in
+    // place from the first frame drawn.
+    ChangePage(unlocked ? kFightPage : page, true);
     tipObj->Owner().SetActive(false);
     if (std::exchange(handOff.changeLevelSceneAddGold, false)) {
         if (LevelSceneFX* fx = LevelSceneFX::Instance()) fx->ShowGold(handOff.addGoldNum, OutputWay::BattleFinish);
@@ -267,7 +299,7 @@ void LevelScene::RefreshName() {
 
 void LevelScene::ChangePage(int index, bool init) {
     SelectBtn(index, init);
-    levelScrollView->ChangePage(index, true, init);
+    levelScrollView->ChangePage(index, !init, init);
 }
 
 void LevelScene::SelectBtn(int index, bool init) {
@@ -278,6 +310,8 @@ void LevelScene::SelectBtn(int index, bool init) {
 }
 
 void LevelScene::OnScrollViewChangePageCallback(int iPage) {
+    // The tabs slide as the strip does, and jump where it jumps.
+    const float pace = levelScrollView->scrollNeedMove ? 1.f : 0.f;
     for (int i = 0; i < static_cast<int>(btnList.size()); ++i) {
         MainBtn* tab = btnList[static_cast<std::size_t>(i)].Get();
         if (!tab) continue;
@@ -288,24 +322,24 @@ void LevelScene::OnScrollViewChangePageCallback(int iPage) {
         // most of the way, to stay readable.
         const auto showLabel = [tab](bool selected, float seconds) {
             if (!tab->label) return;
-            Tweens::Fade(*tab->label, 1, seconds);
-            Tweens::Scale(tab->label->Owner(), selected ? 1 : kShrunkTabLabelZoom, seconds);
+            Show(*tab->label, seconds);
+            Zoom(tab->label->Owner(), selected ? 1 : kShrunkTabLabelZoom, seconds);
         };
         if (i < iPage) {
-            Tweens::AnchoredMove(button, slot, 0.3f);
-            Tweens::Scale(button, 0.7f, 0.3f);
-            showLabel(false, 0.15f);
-            if (line) Tweens::AnchoredMove(*line, {slot.x + 60, 0}, 0.3f);
+            Slide(button, slot, 0.3f * pace);
+            Zoom(button, 0.7f, 0.3f * pace);
+            showLabel(false, 0.15f * pace);
+            if (line) Slide(*line, {slot.x + 60, 0}, 0.3f * pace);
         } else if (i == iPage) {
-            Tweens::AnchoredMove(button, {slot.x + 60, slot.y}, 0.4f);
-            Tweens::Scale(button, 1, 0.3f);
-            showLabel(true, 0.3f);
-            if (iPage <= 3 && line) Tweens::AnchoredMove(*line, {slot.x + 180, 0}, 0.3f);
+            Slide(button, {slot.x + 60, slot.y}, 0.4f * pace);
+            Zoom(button, 1, 0.3f * pace);
+            showLabel(true, 0.3f * pace);
+            if (iPage <= 3 && line) Slide(*line, {slot.x + 180, 0}, 0.3f * pace);
         } else {
-            Tweens::AnchoredMove(button, {btnPosList[static_cast<std::size_t>(i) + 1].x, slot.y}, 0.4f);
-            Tweens::Scale(button, 0.7f, 0.3f);
-            showLabel(false, 0.15f);
-            if (i <= 3 && line) Tweens::AnchoredMove(*line, {slot.x + 180, 0}, 0.3f);
+            Slide(button, {btnPosList[static_cast<std::size_t>(i) + 1].x, slot.y}, 0.4f * pace);
+            Zoom(button, 0.7f, 0.3f * pace);
+            showLabel(false, 0.15f * pace);
+            if (i <= 3 && line) Slide(*line, {slot.x + 180, 0}, 0.3f * pace);
         }
     }
 }
@@ -340,7 +374,7 @@ void LevelScene::InitUIScale() {
          {leftBG.Get(), shopBG.Get(), generalBG.Get(), mainBG.Get(), settingBG.Get(), skillBG.Get(), rightBG.Get()})
         background->Require<Box>().SetSize({page, height + 300});
     if (GameEntry::GetFullWindow()) {
-        Tweens::AnchoredMove(topTrs->Owner(), {0, -100}, 0.01f);
+        Slide(topTrs->Owner(), {0, -100}, 0);
         Insets margin = contentTrs->Margin();
         margin.top = 60;
         contentTrs->SetMargin(margin);

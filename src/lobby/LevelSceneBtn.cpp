@@ -142,6 +142,17 @@ void LevelSceneBtn::ADChest3SpeedCallback() {
 }
 
 void LevelSceneBtn::OnFrame() {
+    ShowDue();
+    // Shortcuts for trying two result windows in the editor.
+    if (Device::IsEditor() && GameData::Instance().initGameTime) {
+        if (Input::WasPressed(Key::Q))
+            if (UIWindowBase* window = OpenWindowByName("ActivityWinWindow"))
+                CallHandler(window->Owner(), "InitWindow", "1");
+        if (Input::WasPressed(Key::W)) OpenWindowByName("BattleLoseWindow");
+    }
+}
+
+void LevelSceneBtn::ShowDue() {
     if (!GameData::Instance().initGameTime) return;
     Show(*signinRewardTipImg, !UserData::Instance().GetTodySignin());
     countdowntimer = CountDownTimerManager::Instance().GetCountDownTimer(chestName);
@@ -155,13 +166,6 @@ void LevelSceneBtn::OnFrame() {
         Show(*boxBtn1, true);
         boxBtn1Text->SetText(countdowntimer->GetCurrentTimeHMS());
         Show(*boxBtn2, false);
-    }
-    // Shortcuts for trying two result windows in the editor.
-    if (Device::IsEditor()) {
-        if (Input::WasPressed(Key::Q))
-            if (UIWindowBase* window = OpenWindowByName("ActivityWinWindow"))
-                CallHandler(window->Owner(), "InitWindow", "1");
-        if (Input::WasPressed(Key::W)) OpenWindowByName("BattleLoseWindow");
     }
     InitRewardTip();
 }

@@ -57,10 +57,14 @@ public:
 
 protected:
     void OnAlive() override { s_instance = this; }
+    /// The first frame drawn already shows the right buttons and dots.
+    void OnStart() override { ShowDue(); }
     void OnFrame() override;
 
 private:
     static bool isCanClickBtn();
+    /// Shows the sign-in dot, the chest buttons and the tier reward that are due now.
+    void ShowDue();
     void InitReward(int type, int itemID, int num);
 
     static inline Ref<LevelSceneBtn> s_instance;

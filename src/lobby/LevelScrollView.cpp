@@ -48,6 +48,7 @@ void PagerBase::ChangePage(int pageNum, bool isShowAnim, bool init) {
         scrollMoveSpeed = 0;
         scrollTargetValue = m_pageAreaSize * static_cast<float>(m_nowPage);
     } else {
+        scrollNeedMove = false;
         scrollRect->SetHorizontalPosition(m_pageAreaSize * static_cast<float>(m_nowPage));
     }
     ChangePage2(m_nowPage);

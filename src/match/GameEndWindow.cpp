@@ -130,6 +130,8 @@ void GameEndWindow::SaveStar(int stars) {
     OKBtn->SetActive(false);
     VideoBtn->SetActive(false);
     PowerBtn->SetActive(false);
+    // The tutorial's 确定 does what the claim does; it stands small and plain, so that the gold claim is what a
+    // newcomer presses.
     if (ApplicationManager::SceneName == ApplicationManager::TutorialScene) return OKBtn->SetActive(true);
     VideoBtn->SetActive(true);
     const float height = VideoBtn->Offset().y;

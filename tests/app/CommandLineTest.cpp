@@ -27,6 +27,10 @@ TEST(CommandLine, EachFailureIsOneClearLineAndANonZeroExit) {
         {"./brindova --size 720", "WIDTHxHEIGHT"},
         {"./brindova --settings /absent.json", "/absent.json"},
         {"./brindova --settings /tmp", "cannot read the settings file /tmp"},
+        // Neither endless nor waiting for a writer.
+        {"./brindova --settings /dev/zero", "cannot read the settings file /dev/zero"},
+        {"mkfifo settings-$$ && ./brindova --settings settings-$$; status=$? && rm settings-$$ && exit $status",
+         "cannot read the settings file settings-"},
         // Taller than that, the first scene's consent box would lie off the screen.
         {"./brindova --size 720x2800", "three times as tall"},
         {"./playtest --size 64x8192 -", "three times as tall"},

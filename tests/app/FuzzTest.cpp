@@ -1,7 +1,9 @@
-// Seeded random input for everything that reads text from outside the game: record files, the time service's answer,
+// Seeded random input for everything that reads text from outside the game: record files, the names in a journal of
+// records, the time service's answer,
 // the advert layer's reports, rich text and the names that players type. The short suite runs a few thousand cases
 // of each; the Long one a hundred times as many.
 
+#include "core/persistence/RecordJournal.h"
 #include "core/persistence/RecordManager.h"
 #include "core/persistence/RecordTable.h"
 #include "data/profile/UserData.h"
@@ -83,6 +85,7 @@ private:
 class Fuzz : public ServiceFixture {
 protected:
     void RecordText(int cases);
+    void JournalNames(int cases);
     void TimeAnswers(int cases);
     void AdvertReports(int cases);
     void RichText(int cases);
@@ -102,6 +105,30 @@ void Fuzz::RecordText(int cases) {
         const auto [again, isDamaged] = RecordTable::Analysis(table.Serialize());
         ASSERT_FALSE(isDamaged) << testing::PrintToString(text);
         ASSERT_EQ(again.Serialize(), table.Serialize()) << testing::PrintToString(text);
+    }
+}
+
+/// A journal whose checksum is right, as anyone can make it, lands only when every name it holds is a record's; any
+/// other is kept aside and changes nothing.
+/// Each case writes and syncs two files, so there are fewer of them than of the others.
+void Fuzz::JournalNames(int cases) {
+    Generator generator(6, {"/", "..", ".", "Record", "escaped", "Preferences", "/Preferences", ".json", "\\", "~",
+                            std::string(1, '\0'), "\n", " "});
+    const std::string folder = Folders::Data() + "/Record";
+    for (int index = 0; index < cases; ++index) {
+        const std::string name = generator.Either();
+        const std::string journal = RecordJournal::Encode({{"A", "{}"}, {name, "{}"}});
+        Files::Write(folder + "/Batch.journal", journal);
+        ASSERT_NO_THROW(RecordManager::Recover()) << testing::PrintToString(name);
+        const bool isRecordName = name == "/Preferences" || name.find_first_of(std::string_view("/\0", 2)) == name.npos;
+        ASSERT_EQ(Files::Read(folder + "/A.json"), isRecordName ? std::optional<std::string>("{}") : std::nullopt)
+            << testing::PrintToString(name);
+        ASSERT_EQ(Files::Read(folder + "/Batch.journal.damaged"),
+                  isRecordName ? std::nullopt : std::optional<std::string>(journal))
+            << testing::PrintToString(name);
+        ASSERT_FALSE(Files::Exists(folder + "/Batch.journal"));
+        RecordManager::CleanCache();
+        Files::Remove(folder);
     }
 }
 
@@ -184,6 +211,7 @@ void Fuzz::TypedNames(int cases) {
 
 TEST_F(Fuzz, OutsideTextIsReadSafely) {
     RecordText(3000);
+    JournalNames(300);
     TimeAnswers(3000);
     AdvertReports(1000);
     RichText(3000);
@@ -194,6 +222,7 @@ using LongFuzz = Fuzz;
 
 TEST_F(LongFuzz, OutsideTextIsReadSafely) {
     RecordText(300000);
+    JournalNames(30000);
     TimeAnswers(300000);
     AdvertReports(50000);
     RichText(300000);

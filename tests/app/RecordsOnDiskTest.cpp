@@ -3,8 +3,10 @@
 
 #include "core/persistence/RecordTable.h"
 #include "engine/base/Random.h"
+#include "kit/NotPlainFiles.h"
 
 #include <array>
+#include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -13,8 +15,10 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -46,6 +50,8 @@ struct Launch {
 struct Outcome {
     int status = -1;
     std::string output;
+    /// What went to standard error, unless the output took it.
+    std::string errors;
 };
 
 class Folder {
@@ -95,18 +101,13 @@ Outcome RunGame(const Folder& folder, const Launch& launch) {
     words.insert(words.end(), launch.options.begin(), launch.options.end());
     words.push_back(scriptPath);
 
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
+    int pipeEnds[2], errorEnds[2];
+    if (pipe(pipeEnds) != 0 || pipe(errorEnds) != 0) throw std::runtime_error("no pipe");
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
-        if (launch.withErrors) dup2(pipeEnds[1], STDERR_FILENO);
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        if (launch.killAfter.count() > 0) {
-            const int nothing = open("/dev/null", O_WRONLY);
-            dup2(nothing, STDERR_FILENO);
-        }
+        dup2(launch.withErrors ? pipeEnds[1] : errorEnds[1], STDERR_FILENO);
+        for (const int end : {pipeEnds[0], pipeEnds[1], errorEnds[0], errorEnds[1]}) close(end);
         if (launch.fullDisk) {
             signal(SIGXFSZ, SIG_IGN);
             const rlimit none{0, 0};
@@ -120,18 +121,35 @@ Outcome RunGame(const Folder& folder, const Launch& launch) {
         _exit(127);
     }
     close(pipeEnds[1]);
+    close(errorEnds[1]);
+    Outcome outcome;
+    // Read beside the output, so that a flood of errors cannot fill its pipe and hold the game.
+    std::thread errorReader([&outcome, end = errorEnds[0]] {
+        char block[4096];
+        for (ssize_t count; (count = read(end, block, sizeof block)) > 0;) outcome.errors.append(block, count);
+        close(end);
+    });
+    std::mutex ending;
+    std::condition_variable ended;
+    bool isOver = false;
     std::thread killer;
     if (launch.killAfter.count() > 0)
-        killer = std::thread([child, after = launch.killAfter] {
-            std::this_thread::sleep_for(after);
-            kill(child, SIGKILL);
+        killer = std::thread([&ending, &ended, &isOver, child, after = launch.killAfter] {
+            std::unique_lock lock(ending);
+            if (!ended.wait_for(lock, after, [&isOver] { return isOver; })) kill(child, SIGKILL);
         });
-    Outcome outcome;
     char block[4096];
     for (ssize_t count; (count = read(pipeEnds[0], block, sizeof block)) > 0;) outcome.output.append(block, count);
     close(pipeEnds[0]);
-    waitpid(child, &outcome.status, 0);
+    // The game is reaped only once the killer is done, so that its number cannot pass to another process meanwhile.
+    {
+        const std::lock_guard lock(ending);
+        isOver = true;
+    }
+    ended.notify_one();
     if (killer.joinable()) killer.join();
+    errorReader.join();
+    waitpid(child, &outcome.status, 0);
     return outcome;
 }
 
@@ -271,6 +289,72 @@ void DamageEachFile(bool everyKind, void (*prepare)(const Folder&)) {
         }
 }
 
+/// A problem is told once, however many frames it lasts.
+void ExpectEachLineOnce(const std::string& errors) {
+    std::map<std::string, int> told;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);)
+        if (++told[line] == 2) ADD_FAILURE() << "told again and again: " << line;
+}
+
+/// Far longer than the game needs to reach its lobby, so that a game that hangs fails.
+constexpr std::chrono::seconds kHanging{90};
+
+/// What is no plain file, in the place of the settings, a record or the journal: the game reaches its lobby, moves it
+/// aside whole, says so once, and keeps every other file. The short form takes each kind once, in one of the places.
+void PlantEachNotPlainFile(bool everyPlace) {
+    Folder model("model");
+    PrepareMiddling(model);
+    const std::string places[] = {"Preferences.json", "Record/UserData.json", "Record/Batch.journal"};
+    const auto kinds = kit::NotPlainFiles();
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        for (std::size_t place = 0; place < std::size(places); ++place) {
+            if (!everyPlace && kind % std::size(places) != place) continue;
+            SCOPED_TRACE(fmt::format("{} as {}", kinds[kind].what, places[place]));
+            Folder folder("planted");
+            fs::copy(model.Data(), folder.Data(), fs::copy_options::recursive);
+            const fs::path path = folder.Data() / places[place];
+            fs::remove(path);
+            const Snapshot before = Take(folder.Data());
+            kinds[kind].plant(path.string());
+
+            // A day later, so that the first frames save a batch of several records.
+            const Outcome outcome =
+                RunGame(folder, {.options = {"--clock", "2026-12-19T10:00:00"}, .killAfter = kHanging});
+            EXPECT_TRUE(ReachesPlayableScreen(outcome));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(path.string() + ".damaged")));
+            EXPECT_THAT(outcome.errors, testing::HasSubstr("moved aside as " + path.string() + ".damaged"));
+            EXPECT_THAT(outcome.errors, testing::Not(testing::HasSubstr("could not")));
+            ExpectEachLineOnce(outcome.errors);
+            ExpectKept(before);
+        }
+}
+
+TEST(DamagedRecords, EachKindOfNotPlainFileInOnePlace) {
+    PlantEachNotPlainFile(false);
+}
+
+TEST(LongDamagedRecords, EachKindOfNotPlainFileInEveryPlace) {
+    PlantEachNotPlainFile(true);
+}
+
+TEST(DamagedRecords, ADamagedRecordWhoseFirstCopyAsideIsAFolderIsCopiedToTheNext) {
+    Folder folder("copy-folder");
+    PrepareMiddling(folder);
+    const fs::path hero = folder.Data() / "Record/Hero.json";
+    const std::string broken = Damaged(ReadAll(hero), Damage::Truncated, 0);
+    std::ofstream(hero, std::ios::binary | std::ios::trunc) << broken;
+    fs::create_directories(hero.string() + ".damaged/inside");
+    const Snapshot before = Take(folder.Data());
+
+    const Outcome outcome = RunGame(folder, {});
+    EXPECT_TRUE(ReachesPlayableScreen(outcome));
+    EXPECT_EQ(ReadAll(hero.string() + ".damaged.2"), broken);
+    EXPECT_TRUE(fs::is_directory(hero.string() + ".damaged/inside"));
+    EXPECT_THAT(outcome.errors, testing::Not(testing::HasSubstr("could not")));
+    ExpectKept(before, hero);
+}
+
 TEST(DamagedRecords, EachFileInTurnDamagedOneWay) {
     DamageEachFile(false, PrepareMiddling);
 }
@@ -285,9 +369,11 @@ TEST(DamagedRecords, AFullDiskLeavesEveryRecordAsItWas) {
     PrepareMiddling(folder);
     const Snapshot before = Take(folder.Data());
     // An hour later a new day's counts want saving, and none of it fits.
-    EXPECT_TRUE(
-        ReachesPlayableScreen(RunGame(folder, {.options = {"--clock", "2026-12-19T10:00:00"}, .fullDisk = true})));
+    const Outcome outcome = RunGame(folder, {.options = {"--clock", "2026-12-19T10:00:00"}, .fullDisk = true});
+    EXPECT_TRUE(ReachesPlayableScreen(outcome));
     EXPECT_EQ(Take(folder.Data()), before);
+    EXPECT_THAT(outcome.errors, testing::HasSubstr("could not be saved"));
+    ExpectEachLineOnce(outcome.errors);
 }
 
 TEST(DamagedRecords, AReadOnlyFolderLeavesEveryRecordAsItWas) {
@@ -300,9 +386,11 @@ TEST(DamagedRecords, AReadOnlyFolderLeavesEveryRecordAsItWas) {
     fs::permissions(folder.Data(),
                     fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
     fs::permissions(folder.Path(), fs::perms::all);
-    EXPECT_TRUE(
-        ReachesPlayableScreen(RunGame(folder, {.options = {"--clock", "2026-12-19T10:00:00"}, .unprivileged = true})));
+    const Outcome outcome = RunGame(folder, {.options = {"--clock", "2026-12-19T10:00:00"}, .unprivileged = true});
+    EXPECT_TRUE(ReachesPlayableScreen(outcome));
     EXPECT_EQ(Take(folder.Data()), before);
+    EXPECT_THAT(outcome.errors, testing::HasSubstr("could not be saved"));
+    ExpectEachLineOnce(outcome.errors);
 }
 
 TEST(DamagedRecords, SettingsThatAreAFolderAreKeptAndALockThatIsAFolderRefusesTheStart) {
@@ -312,7 +400,7 @@ TEST(DamagedRecords, SettingsThatAreAFolderAreKeptAndALockThatIsAFolderRefusesTh
     fs::remove(settings);
     fs::create_directories(settings / "inside");
     EXPECT_TRUE(ReachesPlayableScreen(RunGame(folder, {})));
-    EXPECT_TRUE(fs::is_directory(settings / "inside"));
+    EXPECT_TRUE(fs::is_directory(settings.string() + ".damaged/inside"));
 
     fs::remove_all(settings);
     fs::remove(folder.Data() / ".lock");

@@ -1,7 +1,12 @@
-// Measures the team colours against the battlefields' grounds and each other, as a player's eye would tell them apart.
+// Measures the team colours against the battlefields' grounds, both as the match draws them, and against each other, as
+// a player's eye would tell them apart.
 
+#include "engine/render/Lighting.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
 #include "engine/render/Skin.h"
 #include "engine/scene/Markup.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 
 #include <algorithm>
@@ -65,16 +70,52 @@ Color Team(int number) {
     return Skin::Load(fmt::format("CharactersModeColor/warrior/warrior_{}", number))->team;
 }
 
-TEST(TeamColours, EveryTeamReadsOnEveryBattlefield) {
+/// How the match camera looks down at the field: it stands 21 up and 30 back.
+const float kCameraPitch = std::atan2(21.f, 30.f);
+
+/// A soldier's team colour as the match draws it: each face painted in it, lit as it is turned and shaded as its shape
+/// says, averaged over what the camera sees of it as the soldier faces each of eight ways.
+Color AsDrawn(const std::string& prefab, Color team) {
+    const Mesh& mesh = *Instantiate("CharactersMode/Prefab/" + prefab).Require<Model>().GetMesh();
+    const auto& corners = mesh.Vertices();
+    const auto& indices = mesh.Indices();
+    Vec3 sum(0);
+    float seen = 0;
+    for (int heading = 0; heading < 8; ++heading) {
+        const float yaw = glm::radians(45.f * static_cast<float>(heading));
+        const Vec3 toCamera{std::sin(yaw) * std::cos(kCameraPitch), std::sin(kCameraPitch),
+                            std::cos(yaw) * std::cos(kCameraPitch)};
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const MeshVertex& a = corners[indices[i]];
+            const MeshVertex& b = corners[indices[i + 1]];
+            const MeshVertex& face = corners[indices[i + 2]]; // a triangle takes its paint from its last corner
+            if (face.paint != MeshVertex::kTeam) continue;
+            const Vec3 normal = glm::normalize(Vec3(face.normal[0], face.normal[1], face.normal[2]) / 127.5f - 1.f);
+            const float area = glm::length(glm::cross(b.position - a.position, face.position - a.position)) / 2;
+            const float weight = area * std::max(glm::dot(normal, toCamera), 0.f);
+            const Color drawn = Lighting::Lit(team, normal, face.color[3] / 127.5f);
+            sum += Vec3(drawn.r, drawn.g, drawn.b) * weight;
+            seen += weight;
+        }
+    }
+    const Vec3 mean = sum / seen;
+    return {mean.x, mean.y, mean.z};
+}
+
+TEST(TeamColours, EverySoldierReadsOnEveryBattlefieldAsDrawn) {
     for (const char* field : {"Grassland", "Desert", "Ice", "Swamp"}) {
-        const std::vector<Color> ground = GroundOf(field);
+        std::vector<Color> ground;
+        for (const Color& paint : GroundOf(field)) ground.push_back(Lighting::Lit(paint, kUp));
         ASSERT_GE(ground.size(), 4u) << field;
-        for (int team = 1; team <= 12; ++team)
-            for (const Color& shade : ground)
-                // A pale team on pale ground stands on the dark rim that pale figures cast.
-                EXPECT_TRUE(Distance(Team(team), shade) >= kReads || IsPale(Team(team)))
-                    << field << " team " << Hex(Team(team)) << " on " << Hex(shade) << ": "
-                    << Distance(Team(team), shade);
+        for (const char* unit : {"warrior_1", "archer_1", "knight_1", "mage_1", "monster_1"})
+            for (int team = 1; team <= 12; ++team) {
+                const Color drawn = AsDrawn(unit, Team(team));
+                for (const Color& shade : ground)
+                    // A pale figure on pale ground stands on the dark rim that pale figures cast.
+                    EXPECT_TRUE(Distance(drawn, shade) >= kReads || (IsPale(Team(team)) && IsPale(shade)))
+                        << field << ": " << unit << " of team " << team << " " << Hex(Team(team)) << ", drawn "
+                        << Hex(drawn) << ", on " << Hex(shade) << ": " << Distance(drawn, shade);
+            }
     }
 }
 

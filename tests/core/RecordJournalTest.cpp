@@ -2,6 +2,7 @@
 
 #include "core/CoreFixture.h"
 #include "core/persistence/RecordManager.h"
+#include "kit/NotPlainFiles.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -81,6 +82,56 @@ TEST_F(Journal, ATornOrDamagedJournalIsDroppedAndTheFilesKeepTheActionBefore) {
         EXPECT_EQ(Text("A.json"), Member("v", 1));
         EXPECT_EQ(Text("B.json"), Member("v", 1));
         EXPECT_FALSE(Files::Exists(Path(kJournal)));
+    }
+}
+
+TEST_F(Journal, ANameThatIsNoRecordsMakesItDamageThatIsKeptAsideAndDropped) {
+    const std::string outside[] = {Folders::Data() + "/escaped.json", Folders::Data() + "/../escaped.json"};
+    // Its checksum is right: anyone can work one out.
+    for (const std::string& name :
+         {std::string("../../escaped"), std::string("../escaped"), std::string("Hero/A"), std::string("A\0/x", 4)}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        Files::Write(Path("A.json"), Member("v", 1));
+        const std::string journal = Encode({{"A", Member("v", 2)}, {name, Member("v", 2)}});
+        Files::Write(Path(kJournal), journal);
+        testing::internal::CaptureStderr();
+        RecordManager::Recover();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("Record \"journal\" names [^\n]*, which is no record; the action it held is "
+                                          "dropped, and a copy is kept as [^\n]*/Batch.journal.damaged\n"));
+        for (const std::string& path : outside) {
+            EXPECT_FALSE(Files::Exists(path)) << path;
+            Files::Remove(path);
+        }
+        EXPECT_FALSE(Files::Exists(Path("Hero")));
+        EXPECT_EQ(Text("A.json"), Member("v", 1));
+        EXPECT_EQ(RecordManager::GetIntRecord("A", "v", 0), 1);
+        EXPECT_FALSE(Files::Exists(Path(kJournal)));
+        EXPECT_EQ(Text(kJournal + ".damaged"), journal);
+        Files::Remove(Path(kJournal + ".damaged"));
+        RecordManager::CleanCache();
+    }
+}
+
+TEST_F(Journal, WhatLiesInItsPlaceAndIsNoPlainFileIsMovedAsideOnceAndBatchesLandAgain) {
+    Files::CreateFolder(Folders::Data() + "/Record");
+    for (const auto& [what, plant] : kit::NotPlainFiles()) {
+        SCOPED_TRACE(what);
+        plant(Path(kJournal));
+        testing::internal::CaptureStderr();
+        RecordManager::Recover();
+        for (int value = 2; value < 4; ++value) {
+            const RecordManager::Batch batch;
+            RecordManager::SaveRecord("A", "v", value);
+            RecordManager::SaveRecord("B", "v", value);
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("Record \"journal\" is damaged [^\n]* moved aside as "
+                                          "[^\n]*/Batch.journal.damaged, and saving goes on\n"));
+        EXPECT_EQ(Text("A.json"), Member("v", 3));
+        EXPECT_EQ(Text("B.json"), Member("v", 3));
+        EXPECT_FALSE(Files::Exists(Path(kJournal)));
+        Files::Remove(Path(kJournal + ".damaged"));
     }
 }
 

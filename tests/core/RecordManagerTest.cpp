@@ -2,6 +2,7 @@
 
 #include "core/CoreFixture.h"
 #include "core/persistence/RecordTable.h"
+#include "kit/NotPlainFiles.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -191,6 +192,54 @@ TEST_F(Records, UnwrittenChangesAreReportedAndSavedAtQuitUnlessAllIsDeleted) {
     World::DeliverQuit();
     EXPECT_EQ(Text("Dropped"), "missing");
     EXPECT_EQ(Text("Kept"), "{" + Member("a", 1) + "}");
+}
+
+TEST_F(Records, ASaveThatCannotLandIsReportedOncePerRecordAndCauseUntilItLands) {
+    const std::string journal = Folders::Data() + "/Record/Batch.journal";
+    // Each frame's end tries the waiting batch again, with the cause of the moment.
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            const Batch batch;
+            SaveRecord("A", "v", frame);
+            SaveRecord("B", "v", frame);
+        }
+    };
+    testing::internal::CaptureStderr();
+    s_renameFails = true;
+    frames(3);
+    // A draft that cannot be made.
+    fs::create_directories(journal + ".new");
+    frames(3);
+    fs::remove(journal + ".new");
+    frames(3);
+    s_renameFails = false;
+    frames(1);
+    s_renameFails = true;
+    frames(3);
+    s_renameFails = false;
+    const std::string output = testing::internal::GetCapturedStderr();
+
+    const std::string renameFailed = "could not be saved: cannot write " + journal + ": Input/output error\n";
+    const std::string noDraft = "could not be saved: cannot write " + journal + ": File exists\n";
+    EXPECT_EQ(output, "Record \"A\" " + renameFailed + "Record \"B\" " + renameFailed + "Record \"A\" " + noDraft +
+                          "Record \"B\" " + noDraft + "Record \"A\" " + renameFailed + "Record \"B\" " + renameFailed);
+}
+
+TEST_F(Records, WhatLiesInTheFilesPlaceAndIsNoPlainFileIsMovedAsideAndTheRecordSavesAgain) {
+    Files::CreateFolder(Folders::Data() + "/Record");
+    for (const auto& [what, plant] : kit::NotPlainFiles()) {
+        SCOPED_TRACE(what);
+        CleanCache();
+        plant(Path("R"));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GetIntRecord("R", "a", -1), -1);
+        EXPECT_TRUE(SaveRecord("R", "a", 1));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("Record \"R\" is damaged [^\n]* moved aside as [^\n]*/R.json.damaged\n"));
+        EXPECT_EQ(Text("R"), "{" + Member("a", 1) + "}");
+        Files::Remove(Path("R"));
+        Files::Remove(Path("R") + ".damaged");
+    }
 }
 
 TEST_F(Records, ABatchThatLandsInPartKeepsItsJournalUntilTheRestLands) {

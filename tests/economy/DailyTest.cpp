@@ -11,6 +11,7 @@
 #include "economy/SigninWindow.h"
 #include "economy/TimedGifts.h"
 #include "engine/base/Console.h"
+#include "engine/gui/Inspect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "lobby/LevelSceneFX.h"
@@ -19,6 +20,7 @@
 #include "economy/ShowroomFixture.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace game {
 namespace {
@@ -48,6 +50,20 @@ TEST_F(Daily, ATaskPaysOnceWhicheverWayItIsClaimed) {
     window.Claim(4);
     EXPECT_EQ(Task("nengliang"), 80);
     kit::Run(0.5f);
+}
+
+TEST_F(Daily, TheTriplingOptionStandsOnlyBesideATaskToClaim) {
+    for (const auto& [task, state] : {std::pair{"tast2", 0}, {"tast3", 1}, {"tast4", 2}})
+        RecordManager::SaveRecord("daytast", task, state);
+    Open<DaytastWindow>();
+    kit::Run(1);
+    std::set<std::string> handlers;
+    for (const VisibleControl& control : Inspect::Controls()) handlers.insert(control.handler);
+    ASSERT_TRUE(handlers.contains("lingqu3"));
+    EXPECT_TRUE(handlers.contains("gou3"));
+    // Beside a task not done or already claimed, a ticked box would read as done.
+    EXPECT_FALSE(handlers.contains("gou2"));
+    EXPECT_FALSE(handlers.contains("gou4"));
 }
 
 // The bar's chests open at 120, 210 and 300 points, each once a day; a point short opens nothing.

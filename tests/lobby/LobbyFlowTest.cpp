@@ -2,6 +2,7 @@
 #include "app/Launch.h"
 #include "core/ApplicationManager.h"
 #include "core/CountDownTimerManager.h"
+#include "core/NumberHelper.h"
 #include "core/persistence/PathTool.h"
 #include "core/persistence/RecordManager.h"
 #include "data/DataManage.h"
@@ -47,6 +48,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <utility>
@@ -448,6 +450,72 @@ TEST_F(LobbyFlow, TheResultPaysOnceWhateverWayThePlayerLeaves) {
     EXPECT_EQ(DataManage::Instance().addGoldNum, 100);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "duizhan", 0), 1);
     EXPECT_EQ(RecordManager::GetIntRecord("daytast", "diyiming", 0), 0);
+}
+
+TEST_F(LobbyFlow, TheLobbyAfterAResultIsWholeInItsFirstFrame) {
+    EnterLobby();
+    UserData& user = UserData::Instance();
+    user.SetDiamond(4321);
+    user.SetCoin(9.5e6);
+    user.SetCurLife(user.maxLife - 2);
+    auto& window = Open<GameEndWindow>("GameEndWindow");
+    window.InitGameEnd(3);
+    kit::Run(2);
+    window.addGold = 100;
+    window.OnClickOkBtn();
+    ASSERT_TRUE(kit::RunUntil([] { return Scenes::ActiveName() == ApplicationManager::LoadingScene; }, 1));
+    ASSERT_TRUE(kit::RunUntil([] { return Scenes::ActiveName() == ApplicationManager::LevelScene; }, 15));
+
+    // The lobby's own texts where they stand, windows that arise over it left out; the gold counts up as it lands and
+    // the stamina countdown ticks.
+    const auto root = [](const Object* object) {
+        while (object->Parent()) object = object->Parent();
+        return object;
+    };
+    const auto shown = [&] {
+        const LevelScene& lobby = *LevelScene::Instance();
+        std::set<std::pair<std::string, std::array<float, 4>>> texts;
+        for (const VisibleLabel& label : Inspect::Labels())
+            if (root(label.object) == root(&lobby.Owner()) && label.object != &lobby.gold1Num->Owner() &&
+                label.object != &lobby.lifeTime->Owner())
+                texts.insert({label.text, {label.rect.x, label.rect.y, label.rect.width, label.rect.height}});
+        return texts;
+    };
+    // The frame that loaded the lobby is the one drawn next.
+    const LevelScene& lobby = *LevelScene::Instance();
+    const auto first = shown();
+    EXPECT_EQ(lobby.diamondNum->GetText(), "4321");
+    EXPECT_EQ(lobby.gold1Num->GetText(), NumberHelper::DoubleToStringScientific(9.5e6));
+    EXPECT_EQ(lobby.lifeNum->GetText(), fmt::format("{}/{}", user.maxLife - 2, user.maxLife));
+    kit::Run(1);
+    EXPECT_EQ(first, shown());
+    EXPECT_EQ(lobby.gold1Num->GetText(), NumberHelper::DoubleToStringScientific(9.5e6 + 100));
+}
+
+TEST_F(LobbyFlow, TheResultsPlainClaimIsItsLargestButtonAndInTheTutorialTheOtherIsSmallAndPlain) {
+    EnterLobby();
+    const auto buttons = [](bool tutorial) {
+        UIManager::CloseAllUI();
+        ApplicationManager::SceneName = tutorial ? ApplicationManager::TutorialScene : ApplicationManager::LevelScene;
+        Open<GameEndWindow>("GameEndWindow").InitGameEnd(3);
+        kit::Run(3);
+        std::vector<std::pair<std::string, float>> areas;
+        for (const VisibleControl& control : Inspect::Controls())
+            if (control.object->GetInParents<GameEndWindow>())
+                areas.emplace_back(control.handler, control.rect.width * control.rect.height);
+        std::ranges::sort(areas, std::greater{}, &std::pair<std::string, float>::second);
+        return areas;
+    };
+    const auto shown = buttons(false);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, "OnClickOkBtn");
+    EXPECT_EQ(std::ranges::count(shown, "OnClickOkBtn", &std::pair<std::string, float>::first), 1);
+    // The tutorial keeps its plain 确定 beside the claim, as the window's own buttons have it, well below the claim.
+    const auto tutorial = buttons(true);
+    ASSERT_EQ(tutorial.size(), 2u);
+    EXPECT_EQ(tutorial[0].first, "OnClickOkBtn");
+    EXPECT_EQ(tutorial[1].first, "OnClickOkBtn");
+    EXPECT_GT(tutorial[0].second, 2 * tutorial[1].second);
 }
 
 /// Shows a matched game's result for a star total and place, and lets its animation run out.

@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <map>
 #include <set>
@@ -36,10 +37,25 @@ bool s_withPreferences = false;
 constexpr const char* kPreferencesEntry = "/Preferences";
 /// The data folder whose journal has been dealt with.
 std::optional<std::string> s_recoveredFolder;
+/// The problems of saving said so far, by record: a save that cannot land is tried again at every frame's end.
+std::set<std::pair<std::string, std::string>> s_reported;
 
 /// Goes past the log, which is off in a release: a player should be able to learn why progress is not kept.
 void Report(const std::string& recordName, std::string_view problem) {
     std::fputs(fmt::format("Record \"{}\" {}\n", recordName, problem).c_str(), stderr);
+}
+
+/// Says each problem of a record once, until the record lands again.
+void ReportOnce(const std::string& recordName, const std::string& problem) {
+    if (s_reported.emplace(recordName, problem).second) Report(recordName, problem);
+}
+
+void ReportUnsaved(const std::string& recordName, const std::runtime_error& error) {
+    ReportOnce(recordName, "could not be saved: " + std::string(error.what()));
+}
+
+void ForgetReports(const std::string& recordName) {
+    std::erase_if(s_reported, [&recordName](const auto& reported) { return reported.first == recordName; });
 }
 
 std::string FilePath(const std::string& recordName) {
@@ -55,10 +71,14 @@ void EnsureRecovered() {
     if (s_recoveredFolder != PathTool::GetPath(ResLoadLocation::Persistent)) Recover();
 }
 
+/// A name that keeps its file inside the folder of records.
+bool IsRecordName(std::string_view name) {
+    return name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 CachedRecord& Entry(const std::string& recordName) {
     EnsureRecovered();
-    if (recordName.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
-        throw std::invalid_argument("Not a record name: " + Json::Quote(recordName));
+    if (!IsRecordName(recordName)) throw std::invalid_argument("Not a record name: " + Json::Quote(recordName));
     return s_RecordCache[recordName];
 }
 
@@ -72,7 +92,10 @@ void KeepDamagedText(const std::string& recordName, CachedRecord& record) {
 
 /// Reads the file and lays the waiting changes over it. Throws when the file is there but cannot be read.
 void ReadFile(const std::string& recordName, CachedRecord& record) {
-    const std::string text = Files::Read(FilePath(recordName)).value_or("");
+    const auto reportMoved = [&recordName](std::string_view cause, const std::string& aside) {
+        Report(recordName, fmt::format("is damaged ({}); it is moved aside as {}", cause, aside));
+    };
+    const std::string text = Files::ReadOrMoveAside(FilePath(recordName), reportMoved).value_or("");
     auto [table, isDamaged] = RecordTable::Analysis(ResourceIOTool::WithoutByteOrderMark(text));
     for (const auto& [key, field] : *record.table) table[key] = field;
     *record.table = std::move(table);
@@ -112,7 +135,7 @@ std::vector<RecordJournal::Entry> PendingEntries() {
             if (!record.isRead) ReadFile(name, record);
             KeepDamagedText(name, record);
         } catch (const std::runtime_error& error) {
-            Report(name, "could not be saved: " + std::string(error.what()));
+            ReportUnsaved(name, error);
             continue;
         }
         entries.push_back({name, record.table->Serialize()});
@@ -139,12 +162,13 @@ void Land(const std::vector<RecordJournal::Entry>& entries) {
         try {
             Files::Write(path, text, !journaled);
             folders.insert(path);
+            ForgetReports(name);
             if (name == kPreferencesEntry)
                 Preferences::MarkFlushed();
             else
                 s_RecordCache.erase(name);
         } catch (const std::runtime_error& error) {
-            Report(name, "could not be saved: " + std::string(error.what()));
+            ReportUnsaved(name, error);
         }
     }
     if (!journaled) return;
@@ -156,8 +180,9 @@ void Land(const std::vector<RecordJournal::Entry>& entries) {
         if (!UnwrittenNames().empty()) return;
         Files::RemoveFile(JournalPath());
         s_journalPending = false;
+        ForgetReports("journal");
     } catch (const std::runtime_error& error) {
-        Report("journal", fmt::format("could not be finished: {}", error.what()));
+        ReportOnce("journal", fmt::format("could not be finished: {}", error.what()));
     }
 }
 
@@ -171,8 +196,7 @@ void Commit() {
             Files::Write(JournalPath(), RecordJournal::Encode(entries));
             s_journalPending = true;
         } catch (const std::runtime_error& error) {
-            for (const auto& entry : entries)
-                Report(entry.recordName, "could not be saved: " + std::string(error.what()));
+            for (const auto& entry : entries) ReportUnsaved(entry.recordName, error);
             return;
         }
     }
@@ -242,7 +266,11 @@ void Recover() {
     const std::string path = JournalPath();
     std::optional<std::string> text;
     try {
-        text = Files::Read(path);
+        // Whatever lies in the journal's place holds no batch, and would fail every batch's save while it stays.
+        text = Files::ReadOrMoveAside(path, [](std::string_view cause, const std::string& aside) {
+            Report("journal",
+                   fmt::format("is damaged ({}); it is moved aside as {}, and saving goes on", cause, aside));
+        });
     } catch (const std::runtime_error& error) {
         Report("journal", fmt::format("could not be read: {}", error.what()));
         return;
@@ -253,6 +281,22 @@ void Recover() {
     if (!entries) {
         // A journal that is not whole was never acted on: the files still hold the batch before it.
         Report("journal", "is torn or damaged; the action it held is dropped");
+        Land({});
+        return;
+    }
+    // Its checksum shows damage, not forgery: a name that would lead a file out of the folder makes it damage too.
+    const auto forged = std::ranges::find_if(*entries, [](const RecordJournal::Entry& entry) {
+        return entry.recordName != kPreferencesEntry && !IsRecordName(entry.recordName);
+    });
+    if (forged != entries->end()) {
+        std::string kept;
+        try {
+            kept = ", and a copy is kept as " + Files::KeepAside(path, *text);
+        } catch (const std::runtime_error& error) {
+            kept = fmt::format(", and it cannot be copied aside: {}", error.what());
+        }
+        Report("journal", fmt::format("names {}, which is no record; the action it held is dropped{}",
+                                      Json::Quote(forged->recordName), kept));
         Land({});
         return;
     }

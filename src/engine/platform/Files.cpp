@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 namespace engine::Files {
 namespace {
@@ -49,6 +50,19 @@ bool WriteAll(const Descriptor& file, std::string_view content) {
     return true;
 }
 
+/// Whether the file reads as this content; one that cannot be read, or is no plain file, does not.
+bool Holds(const std::string& path, std::string_view content) {
+    try {
+        return Read(path) == content;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+[[noreturn]] void FailNotPlain(const std::string& path, std::string_view what) {
+    throw NotAPlainFile(fmt::format("cannot read {}: {}", path, what));
+}
+
 } // namespace
 
 bool Exists(const std::string& path) {
@@ -56,16 +70,38 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::string> Read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
+    // Opened without waiting, so that a pipe planted in the file's place cannot hold the game before its first frame.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    // A socket cannot be opened at all.
+    if (!file.IsOpen() && errno == ENXIO) FailNotPlain(path, "it is not a plain file");
     if (!file.IsOpen()) Fail("read", path);
+    struct stat status {};
+    if (fstat(file.Number(), &status) != 0) Fail("read", path);
+    if (!S_ISREG(status.st_mode)) FailNotPlain(path, "it is not a plain file");
+    const auto tooLong = [&path] { FailNotPlain(path, fmt::format("it is longer than {} bytes", kLargestRead)); };
+    if (static_cast<std::size_t>(status.st_size) > kLargestRead) tooLong();
     std::string content;
+    content.reserve(static_cast<std::size_t>(status.st_size));
     char block[1 << 14];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {
         if (count < 0 && errno != EINTR) Fail("read", path);
         if (count > 0) content.append(block, count);
+        // It may be growing as it is read.
+        if (content.size() > kLargestRead) tooLong();
     }
     return content;
+}
+
+std::optional<std::string>
+ReadOrMoveAside(const std::string& path,
+                const std::function<void(std::string_view cause, const std::string& aside)>& report) {
+    try {
+        return Read(path);
+    } catch (const NotAPlainFile& error) {
+        report(error.what(), MoveAside(path));
+        return std::nullopt;
+    }
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
@@ -113,10 +149,24 @@ void Write(const std::string& path, std::string_view content, bool syncFolder) {
 std::string KeepAside(const std::string& path, std::string_view content) {
     const std::string firstChoice = path + ".damaged";
     std::string copy = firstChoice;
-    for (int number = 2; Exists(copy) && Read(copy) != content; ++number)
+    for (int number = 2; Exists(copy) && !Holds(copy, content); ++number)
         copy = fmt::format("{}.{}", firstChoice, number);
     Write(copy, content);
     return copy;
+}
+
+std::string MoveAside(const std::string& path) {
+    const std::string firstChoice = path + ".damaged";
+    for (int number = 1;; ++number) {
+        const std::string aside = number == 1 ? firstChoice : fmt::format("{}.{}", firstChoice, number);
+        // Never over anything: a plain rename would replace a file, or an empty folder, of that name.
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            Observe("rename", aside);
+            SyncFolder(path);
+            return aside;
+        }
+        if (errno != EEXIST) Fail("move aside", path);
+    }
 }
 
 void Append(const std::string& path, std::string_view content) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Folders.h"
 
 #include <cstdio>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace engine::Preferences {
@@ -26,13 +27,16 @@ void Report(const std::string& problem) {
     std::fputs(("Preferences " + problem + "\n").c_str(), stderr);
 }
 
-/// Reads the file. A file that cannot be read at all is never written over; a damaged one reads as empty once its text
-/// has been copied aside, and while that copy cannot be made, nothing is written over it either.
+/// Reads the file. A file that cannot be read at all is never written over; a folder, pipe or device in its place is
+/// moved aside; a damaged one reads as empty once its text has been copied aside, and while that copy cannot be made,
+/// nothing is written over it either.
 void Load() {
     s_values = Json::object();
     std::optional<std::string> text;
     try {
-        text = Files::Read(s_path);
+        text = Files::ReadOrMoveAside(s_path, [](std::string_view cause, const std::string& aside) {
+            Report(fmt::format("are damaged ({}); they are moved aside as {}", cause, aside));
+        });
     } catch (const std::runtime_error& error) {
         s_keepFile = true;
         Report(std::string("cannot be read; the defaults are used and the file is kept: ") + error.what());

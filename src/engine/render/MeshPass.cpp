@@ -1,5 +1,6 @@
 #include "engine/render/MeshPass.h"
 
+#include "engine/render/Lighting.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -8,8 +9,8 @@ namespace {
 constexpr int kMatricesPerRow = 256;
 constexpr int kTexelsPerMatrix = 3;
 
-// A warm sun from the upper left over a cool sky; the two add up to white on level ground.
-constexpr std::string_view kVertexShader = R"(
+// The light comes from `Lighting`, spliced in after the declarations.
+constexpr std::string_view kVertexDeclarations = R"(
 uniform mat4 uToClip;
 uniform highp sampler2D uMatrices;
 uniform vec3 uOwnTeam;
@@ -24,12 +25,9 @@ layout(location = 6) in vec4 aTrim; // the last byte marks a copy drawn see-thro
 layout(location = 7) in vec4 aOverlay;
 flat out vec4 vColor;
 flat out float vSeeThrough;
+)";
 
-const vec3 kToSun = vec3(-0.46, 0.70, -0.546);
-const vec3 kSun = vec3(0.50, 0.47, 0.36);
-const vec3 kSky = vec3(0.65, 0.671, 0.748);
-const vec3 kBounce = vec3(0.62, 0.56, 0.60);
-
+constexpr std::string_view kVertexMain = R"(
 void main() {
     ivec3 kind = ivec3(aKind.xyz * 255.0 + 0.5);
     int matrix = int(aFirstMatrix) + kind.x;
@@ -42,7 +40,7 @@ void main() {
     vec3 paint = kind.z == 0 ? aColor.rgb
                : kind.z == 1 ? (skinned ? aTeam.rgb : uOwnTeam) : (skinned ? aTrim.rgb : uOwnTrim);
     vec3 normal = normalize(vec4(aNormal * 2.0 - 1.0, 0.0) * toWorld);
-    vec3 light = mix(kBounce, kSky, normal.y * 0.5 + 0.5) + kSun * max(dot(normal, kToSun), 0.0);
+    vec3 light = Light(normal);
     paint = mix(paint * aColor.a * 2.0, aOverlay.rgb, aOverlay.a);
     vColor = vec4(aKind.w > 0.0 ? paint : paint * light, 1.0);
     vSeeThrough = aTrim.a;
@@ -97,7 +95,8 @@ void MeshPass::SetMatrices(std::span<const PartMatrix> matrices) {
 
 void MeshPass::Draw(const View& view, std::span<const MeshBatch> batches, bool solid) {
     if (batches.empty()) return;
-    static const gl::Shader shader(kVertexShader, kFragmentShader);
+    static const gl::Shader shader(std::string(kVertexDeclarations) + Lighting::Glsl() + std::string(kVertexMain),
+                                   kFragmentShader);
     shader.Use();
     shader.Set("uToClip", view.toClip);
     BindMatrixTexture();

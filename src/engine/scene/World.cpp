@@ -69,6 +69,9 @@ void RunFrame(float seconds) {
     Scheduler::RunEndOfFrame();
     Lifecycle::DestroyDoomed();
     Guarded("scene load", Scenes::Advance);
+    // What came alive at the frame's end, a freshly loaded scene above all, starts before the frame is drawn: its
+    // first picture shows it filled in, not its markup's placeholders.
+    Lifecycle::RunStarts();
     Run(Phase::EndOfFrame);
 }
 

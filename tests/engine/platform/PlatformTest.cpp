@@ -6,8 +6,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Presence.h"
 #include "engine/scene/Object.h"
+#include "kit/NotPlainFiles.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
@@ -129,12 +131,13 @@ TEST_F(DataFolderTest, DamagedPreferencesAreCopiedAsideAndAFailedFlushWaitsForTh
 
 TEST_F(DataFolderTest, PreferencesThatCannotBeReadAreKeptAndEachDamageKeepsItsCopy) {
     const std::string path = m_folder + "/Preferences.json";
-    Files::CreateFolder(path);
+    // A link that leads to itself cannot be opened, as a file of the wrong owner cannot: what it holds is unknown.
+    ASSERT_EQ(symlink(path.c_str(), path.c_str()), 0);
     EXPECT_EQ(Preferences::GetInt("Music", 7), 7);
     Preferences::SetInt("Music", 2);
     EXPECT_EQ(Preferences::GetInt("Music", 7), 2);
     Preferences::Flush();
-    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
     Files::Remove(path);
 
     // A member nested 20,000 deep in 40 KB, which written back would fill the disk.
@@ -152,6 +155,60 @@ TEST_F(DataFolderTest, PreferencesThatCannotBeReadAreKeptAndEachDamageKeepsItsCo
     Preferences::SetInt("Music", 2);
     Preferences::Flush();
     EXPECT_EQ(Files::Read(path), "{\n  \"Music\": 2\n}\n");
+}
+
+TEST_F(DataFolderTest, OnlyAPlainFileUpToTheLimitIsReadAndAnythingElseCanBeMovedAsideWhole) {
+    const std::string path = m_folder + "/save";
+    for (const auto& [what, plant] : game::kit::NotPlainFiles()) {
+        SCOPED_TRACE(what);
+        plant(path);
+        EXPECT_THROW(Files::Read(path), Files::NotAPlainFile);
+        std::string movedTo;
+        const auto heard = [&movedTo](std::string_view, const std::string& aside) { movedTo = aside; };
+        EXPECT_EQ(Files::ReadOrMoveAside(path, heard), std::nullopt);
+        EXPECT_EQ(movedTo, path + ".damaged");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".damaged")));
+        Files::Remove(path + ".damaged");
+    }
+    game::kit::PlantSparseFile(path, game::kit::kLargestRead);
+    EXPECT_EQ(Files::Read(path).value_or("").size(), game::kit::kLargestRead);
+}
+
+TEST_F(DataFolderTest, ACopyAsideGoesPastEarlierCopiesThatDifferOrAreNoFilesAndAMoveReplacesNone) {
+    const std::string path = m_folder + "/save";
+    Files::CreateFolder(path + ".damaged/inside");
+    EXPECT_EQ(Files::KeepAside(path, "broken"), path + ".damaged.2");
+    EXPECT_EQ(Files::KeepAside(path, "broken"), path + ".damaged.2");
+    EXPECT_EQ(Files::KeepAside(path, "broken again"), path + ".damaged.3");
+    // A rename would replace an empty folder as readily as a file.
+    Files::CreateFolder(path + ".damaged.4");
+    Files::CreateFolder(path + "/mine");
+    EXPECT_EQ(Files::MoveAside(path), path + ".damaged.5");
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged/inside"));
+    EXPECT_EQ(Files::Read(path + ".damaged.2"), "broken");
+    EXPECT_TRUE(std::filesystem::is_empty(path + ".damaged.4"));
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged.5/mine"));
+}
+
+TEST_F(DataFolderTest, WhatLiesInThePlaceOfThePreferencesAndIsNoPlainFileIsMovedAsideOnce) {
+    const std::string path = m_folder + "/Preferences.json";
+    for (const auto& [what, plant] : game::kit::NotPlainFiles()) {
+        SCOPED_TRACE(what);
+        Folders::SetData(m_folder + "/elsewhere");
+        Preferences::Has("Music");
+        plant(path);
+        Folders::SetData(m_folder);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Preferences::GetInt("Music", 7), 7);
+        Preferences::SetInt("Music", 2);
+        Preferences::Flush();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("Preferences are damaged [^\n]* moved aside as [^\n]*damaged\n"));
+        EXPECT_EQ(Files::Read(path), "{\n  \"Music\": 2\n}\n");
+        Files::Remove(path);
+        Files::Remove(path + ".damaged");
+    }
 }
 
 TEST_F(DataFolderTest, PresenceIsDeliveredOnceAndClosingSavesPreferences) {
