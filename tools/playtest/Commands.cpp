@@ -202,8 +202,8 @@ void ExpectRecord(const Arguments& arguments) {
 }
 
 /// Starts a match of the game type given, an ordinary one by default, as the fight page does, stamina aside: the scene
-/// change names the match as the scene being entered, and the loading scene clears the scene left and gathers the
-/// opponents. It returns once the match has had its first frame.
+/// change names the match as the scene being entered, so that the match's own rules hold in it, and the loading scene
+/// clears what the scene before left behind. It returns once the match has had its first frame.
 void StartMatch(const Arguments& arguments) {
     GameType type = GameType::None;
     if (!arguments.empty()) {
