@@ -3,7 +3,6 @@
 #include "battle/BattleView.h"
 #include "battle/CharacterAttachments.h"
 #include "battle/TeamManager.h"
-#include "core/persistence/RecordManager.h"
 #include "core/pool/GameObjectManager.h"
 #include "data/DataManage.h"
 #include "data/GameData.h"
@@ -69,7 +68,7 @@ void Character::InitCharacter(int level, CharacterProfession kind, bool isInit) 
     // 1. The stage of a soldier's kind gates its soldier skill.
     if (TeamManager* team = Team()) {
         if (team->IsPlayer()) {
-            iStage = RecordManager::GetIntRecord("UpSoldier", "Stage_" + std::string(EnumName(kind)), 1);
+            iStage = UserData::Instance().GetSoldierStage(kind);
         } else {
             for (const auto& row : DataConfigStage::Rows())
                 if (row[ConfigStageType::Profession].Int() == static_cast<int>(kind) &&

@@ -1,7 +1,7 @@
 #include "battle/BattleView.h"
 #include "battle/Character.h"
 #include "battle/TeamManager.h"
-#include "core/persistence/RecordManager.h"
+#include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Console.h"
 #include "engine/base/Random.h"
@@ -17,7 +17,7 @@ namespace game {
 int Character::HeroGrade() const {
     const TeamManager* team = Team();
     if (team && !team->IsPlayer()) return level < 160 ? level / 40 : 3;
-    return RecordManager::GetIntRecord("Hero", "HeroStage_" + std::string(EnumName(profession)), 0);
+    return UserData::Instance().GetHeroStage(profession);
 }
 
 void Character::InitSkill() {

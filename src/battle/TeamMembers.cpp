@@ -26,8 +26,7 @@ int s_pendingRecruits = 0;
 
 void FlushRecruits() {
     if (s_pendingRecruits == 0) return;
-    const int count = RecordManager::GetIntRecord("daytast", "zhaomu", 0);
-    RecordManager::SaveRecord("daytast", "zhaomu", count + std::exchange(s_pendingRecruits, 0));
+    RecordManager::AddToCount("daytast", "zhaomu", std::exchange(s_pendingRecruits, 0));
 }
 
 void Haptic(int type) {

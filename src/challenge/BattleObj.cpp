@@ -2,7 +2,6 @@
 
 #include "battle/CharacterAttachments.h"
 #include "challenge/BattleScene.h"
-#include "core/NumberHelper.h"
 #include "core/audio/AudioPlayManager.h"
 #include "core/pool/GameObjectManager.h"
 #include "data/SoldierMgr.h"
@@ -28,13 +27,6 @@ constexpr const char* kDoubleNumber = "GameScene/DamageUI3";
 /// Floating numbers start a little above and in front of the point that was hit.
 constexpr Vec3 kNumberOffset{0, 0.7f, -0.5f};
 constexpr Vec3 kOverHead{0, 0.3f, -0.5f};
-/// Numbers that follow one another over a hero fan out, straight up, to the right and to the left, so that the hits
-/// of several attackers stay apart while they rise together.
-constexpr float kNumberFanSeconds = 0.5f;
-constexpr std::array kNumberFan{0.f, 1.f, -1.f};
-/// Units sideways at the start, and further sideways while rising, of one step of the fan.
-constexpr float kFanStart = 0.45f;
-constexpr float kFanDrift = 0.6f;
 constexpr float kDeathSeconds = 1.2f;
 
 Object& Anchor(Ref<Object>& anchor, Object& hero, const char* name) {
@@ -190,18 +182,12 @@ Routine BattleObj::ShowHitFX() {
 }
 
 void BattleObj::ShowNumber(const char* path, Object& at, float amount) {
-    PoolObject& number = GameObjectManager::GetPoolObject(path, Owner().Parent());
-    const float now = Time::Now();
-    const int count = static_cast<int>(kNumberFan.size());
-    numberStep = now - lastNumberTime < kNumberFanSeconds ? (numberStep + 1) % count : 0;
-    lastNumberTime = now;
-    const float side = kNumberFan[numberStep];
+    BattleScene* scene = BattleScene::Instance.Get();
+    if (!scene) return;
     // Over the head, where the figure has its mark for it, so that no number covers a face.
     const Object* head = modeObj ? modeObj->FindDescendant("buff") : nullptr;
-    number.Owner().SetPosition(head ? head->Position() + kOverHead : at.Position() + kNumberOffset);
-    number.Owner().Require<DamageUI>().ShowDamage("-" + NumberHelper::ToStringScientific(amount), side * kFanStart,
-                                                  side * kFanDrift);
-    GameObjectManager::DestroyPoolObject(number, 1);
+    scene->ShowNumber(path, Owner().Parent(), head ? head->Position() + kOverHead : at.Position() + kNumberOffset,
+                      amount);
 }
 
 void BattleObj::ShowDamage(Object& overrideTransform, float damage) {

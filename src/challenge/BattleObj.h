@@ -73,9 +73,6 @@ private:
     Routine _StopAttack(float animTime);
     Routine ShowHitFX();
     void ShowNumber(const char* path, Object& at, float amount);
-    /// Game time of the last number shown over this hero, and the step of the stack it took.
-    float lastNumberTime = -1;
-    int numberStep = 0;
 };
 
 /// 貂蝉's charm in the challenge: it flies at its target's hit point however the target moves, and on arrival deals

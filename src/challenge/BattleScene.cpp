@@ -11,11 +11,13 @@
 #include "engine/base/Console.h"
 #include "engine/gui/Gui.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "lobby/GameEntry.h"
 #include "match/CameraMovement.h"
+#include "match/FlageImage.h"
 #include "services/AliyunLog.h"
 #include "services/SensorsManager.h"
 #include "ui/UIManager.h"
@@ -160,6 +162,28 @@ void BattleScene::OnFrame() {
     if (rig->distance > kRestDistance) rig->distance -= kGlideStep;
     if (rig->positionx > kRestSide) rig->positionx -= kGlideStep;
     if (rig->height > kRestHeight) rig->height -= kGlideStep;
+}
+
+void BattleScene::KeepClear() {
+    m_clear.clear();
+    if (!canvas || !canvas->IsActive()) return;
+    for (const char* name : {"Sides", "Pause"})
+        if (const Object* piece = canvas->FindDescendant(name); piece && piece->IsActive() && piece->Get<Box>())
+            m_clear.push_back(ScreenRectOf(*piece));
+}
+
+void BattleScene::ShowNumber(const std::string& path, Object* parent, Vec3 at, float amount) {
+    const Camera* camera = mainCamera ? mainCamera->Get<Camera>() : nullptr;
+    if (!camera) return;
+    KeepClear();
+    m_numbers.Show(path, parent, at, '-', amount, *camera, m_clear);
+}
+
+void BattleScene::OnGui() {
+    if (const Camera* camera = mainCamera ? mainCamera->Get<Camera>() : nullptr) {
+        KeepClear();
+        m_numbers.KeepOff(m_clear, *camera);
+    }
 }
 
 void BattleScene::OnClickPause() {

@@ -6,6 +6,7 @@
 
 #include "data/GameData.h"
 #include "engine/scene/Component.h"
+#include "match/FloatingNumbers.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     void OnClickExitGame();
     /// A hero that has fallen leaves its side.
     void RemoveHero(const BattleObj& hero);
+    /// A damage number from the pool at `path`, laid out as the match's are, off the display's panels and button.
+    void ShowNumber(const std::string& path, Object* parent, Vec3 at, float amount);
 
     Ref<Object> mainCamera;
     Ref<CameraMovement> cameraMovement;
@@ -60,12 +63,18 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    void OnGui() override;
     void OnDestroy() override;
+    /// The display's pieces that no number may cover, in screen pixels.
+    void KeepClear();
     /// False when there is no opponent to fight.
     bool TakeOpponent();
     void PlaceRow(Object& anchor, const std::vector<CharacterProfession>& heroes, const std::vector<int>& levels,
                   bool mine);
     Routine PlayBattle();
+
+    FloatingNumbers m_numbers;
+    std::vector<Rect> m_clear;
 };
 
 } // namespace game

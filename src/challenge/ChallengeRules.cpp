@@ -2,6 +2,7 @@
 
 #include "core/persistence/RecordManager.h"
 #include "data/DataManage.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 
@@ -49,7 +50,7 @@ BattleTeam StrongerBand(const std::vector<CharacterProfession>& heroes, const He
         // A hero the player lacks stands at level 1 and takes the level of the weakest one the player has.
         const int base = levelOf(hero) == 1 ? lowest : levelOf(hero);
         team.professions.push_back(hero);
-        team.level.push_back(base + Random::Range(1, 5));
+        team.level.push_back(profile::Sum(base, Random::Range(1, 5)));
     }
     team.stageLevel = DrawStageLevel(playerLevel);
     team.name = DataManage::Instance().GetRandmoName();
@@ -152,7 +153,7 @@ std::vector<BattleTeam> OpenRoster(const std::vector<CharacterProfession>& heroe
 }
 
 int UsedFights() {
-    return RecordManager::GetIntRecord(kBattleInfo, ChallengeDayKey("BattleNum_"), 0);
+    return RecordManager::GetCount(kBattleInfo, ChallengeDayKey("BattleNum_"));
 }
 
 bool SpendFight(const BattleTeam& opponent) {

@@ -53,16 +53,24 @@ void CountDown::RestarCurrentTime(bool clearTime) {
 }
 
 void CountDown::PlayEnd() {
-    SetStart(GetTimeStamp() - RecordManager::GetIntRecord(kRecord, LengthKey(Name), kNone));
+    SetStart(GetTimeStamp() - StoredLength(Name));
 }
 
 void CountDown::DelHouseTime(int house) {
-    SetStart(RecordManager::GetIntRecord(kRecord, StartKey(Name), GetTimeStamp()) - house * kHour);
+    SetStart(RecordManager::GetIntRecord(kRecord, StartKey(Name), GetTimeStamp(), {.least = kNone}) - house * kHour);
 }
 
 void CountDown::ResetCoolDownTime(int coolDownTime) {
     RecordManager::SaveRecord(kRecord, LengthKey(Name), coolDownTime);
     CoolDownTime = coolDownTime;
+}
+
+int CountDown::StoredStart(const std::string& name) {
+    return RecordManager::GetIntRecord(kRecord, StartKey(name), kNone, {.least = kNone});
+}
+
+int CountDown::StoredLength(const std::string& name) {
+    return RecordManager::GetIntRecord(kRecord, LengthKey(name), kNone, {.least = kNone});
 }
 
 void CountDown::SetStart(int startTime) {

@@ -42,6 +42,9 @@ public:
     static constexpr int kNone = -1;
     static std::string StartKey(const std::string& name) { return "StartTime_" + name; }
     static std::string LengthKey(const std::string& name) { return "CoolDownTime_" + name; }
+    /// The stored start and length; `kNone` when absent, or when damage left a value below it.
+    static int StoredStart(const std::string& name);
+    static int StoredLength(const std::string& name);
 
     std::string Name;
     int StartTime;    ///< Game-clock seconds.

@@ -7,8 +7,8 @@ namespace game {
 std::shared_ptr<CountDown> CountDownTimerManager::GetCountDownTimer(const std::string& name) {
     if (const auto cached = countDownList.find(name); cached != countDownList.end()) return cached->second;
 
-    const int start = RecordManager::GetIntRecord(CountDown::kRecord, CountDown::StartKey(name), CountDown::kNone);
-    const int length = RecordManager::GetIntRecord(CountDown::kRecord, CountDown::LengthKey(name), CountDown::kNone);
+    const int start = CountDown::StoredStart(name);
+    const int length = CountDown::StoredLength(name);
     if (start == CountDown::kNone || length == CountDown::kNone) return nullptr;
 
     const auto countDown = std::make_shared<CountDown>(name, start, length);

@@ -11,8 +11,8 @@ std::string DataManage::GetRandmoName() const {
     return DataConfigName::Row(number)[ConfigNameType::Name1].Text();
 }
 
-void DataManage::HandOffGold(double gold, double savedBefore) {
-    UserData::Instance().StoreCoinGain(gold - savedBefore);
+void DataManage::HandOffGold(double gold) {
+    UserData::Instance().PayMatchGold(gold);
     changeLevelSceneAddGold = true;
     addGoldNum = gold;
 }

@@ -25,8 +25,8 @@ public:
     /// The lobby shows `addGoldNum` flying in when it next opens; the gold is saved already.
     bool changeLevelSceneAddGold = false;
     double addGoldNum = 0;
-    /// Saves a result's gold at once, less what was saved of it before, and leaves the whole to the lobby to show.
-    void HandOffGold(double gold, double savedBefore = 0);
+    /// Saves a claimed result's gold at once, in place of what the result owed, and leaves it to the lobby to show.
+    void HandOffGold(double gold);
     /// The lobby opens on its soldiers page.
     bool AddSoldier = false;
     /// The lobby opens on its heroes page.

@@ -4,6 +4,7 @@
 #include "core/persistence/RecordManager.h"
 #include "data/DebugSwitches.h"
 #include "data/Enums.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "engine/base/Console.h"
 #include "engine/base/Md5.h"
@@ -157,8 +158,8 @@ void DebugWindow::OnClickDecreaseBtn() {
 }
 
 void DebugWindow::OnClickAddStar(int num) {
-    const int stars = RecordManager::GetIntRecord("GameData", "GameStar", 0);
-    UserData::Instance().SetScore(std::clamp(stars + num, 0, kMaxStars));
+    UserData& user = UserData::Instance();
+    user.SetScore(std::clamp(profile::Sum(user.GetScore(), num), 0, kMaxStars));
     // Levels, tiers and the tier-up popup are worked out again as the lobby loads.
     GameEntry::ChangeScene(ApplicationManager::LevelScene);
 }

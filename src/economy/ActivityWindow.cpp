@@ -166,7 +166,7 @@ void ActivityObj::InitActivityObj(int activity, bool isActivate, bool isNextDayO
         lockText->SetText(row[ConfigLevelGType::Rank].Text() + row[ConfigLevelGType::RealLevel].Text() + "解锁");
     }
     const std::string today = Today();
-    const int used = RecordManager::GetIntRecord(today, Key("BattleNum_", index), 0);
+    const int used = RecordManager::GetCount(today, Key("BattleNum_", index));
     battleNumText->SetText(fmt::format("挑战({}/3)", ActivityWindow::kTriesADay - used));
 
     if (!RecordManager::GetBoolRecord(today, Key("Getreward_", index), false)) {
@@ -213,7 +213,7 @@ void ActivityObj::OnClickPlayActivity() {
     if (!GameData::Instance().initGameTime) return;
     const std::string today = Today();
     const std::string key = Key("BattleNum_", index);
-    const int used = RecordManager::GetIntRecord(today, key, 0);
+    const int used = RecordManager::GetCount(today, key);
     if (used >= ActivityWindow::kTriesADay) return UIManager::OpenTip("今日挑战次数已用完");
     RecordManager::SaveRecord(today, key, used + 1);
     GameData::Instance().gameType = static_cast<GameType>(static_cast<int>(GameType::Activity0) + index);
@@ -232,7 +232,7 @@ void ActivityWindow::OnOpen() {
     InitUIScale();
     activityObjParent->DestroyChildren();
     const int level = UserData::Instance().GetLevel();
-    int current = RecordManager::GetIntRecord(kRecord, "NowActivity", -1);
+    int current = RecordManager::GetIntRecord(kRecord, "NowActivity", -1, {.least = -1, .most = kActivities - 1});
     const std::string today = Today();
     if (!RecordManager::GetBoolRecord(today, "GetActivity", false)) {
         current = NextActivity(current, level);

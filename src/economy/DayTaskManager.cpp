@@ -22,7 +22,7 @@ constexpr std::array kCounted{CountedTask{TaskID::task2, "duizhan", 3}, CountedT
                               CountedTask{TaskID::task6, "kaixiangzi", 5}};
 
 int Read(const std::string& key) {
-    return RecordManager::GetIntRecord(DayTaskManager::kRecord, key, 0);
+    return RecordManager::GetCount(DayTaskManager::kRecord, key);
 }
 std::string StateKey(int task) {
     return fmt::format("tast{}", task);
@@ -36,7 +36,7 @@ constexpr const char* kTipsWindow = "DayTaskTipsWindow";
 } // namespace
 
 void DayTaskManager::Count(const char* counter) {
-    RecordManager::SaveRecord(kRecord, counter, Read(counter) + 1);
+    RecordManager::AddToCount(kRecord, counter);
 }
 
 void DayTaskManager::Init() {

@@ -26,7 +26,7 @@ constexpr std::array kTipTitles{"每日登录", "完成对战", "获得1次第1�
 constexpr std::array kChestFlags{"muxiang", "jinxiang", "zixiang"};
 
 int Read(const std::string& key) {
-    return RecordManager::GetIntRecord(kRecord, key, 0);
+    return RecordManager::GetCount(kRecord, key);
 }
 
 std::string StateKey(int task) {
@@ -149,7 +149,7 @@ void DaytastWindow::Claim(int task) {
         ADManager::Get().ShowRewardVideoAD(static_cast<ADType>(static_cast<int>(ADType::Addeat) + task));
     } else {
         LevelSceneFX::FlyDiamonds(kPlainDiamonds, OutputWay::DayTask);
-        RecordManager::SaveRecord(kRecord, "nengliang", Read("nengliang") + kPlainPoints);
+        RecordManager::AddToCount(kRecord, "nengliang", kPlainPoints);
         RecordManager::SaveRecord(kRecord, StateKey(task), 2);
         RefreshView();
         SensorsManager::Get().GetTaskLog(task, kPlainPoints);

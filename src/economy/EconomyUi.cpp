@@ -3,6 +3,7 @@
 #include "data/tables/Tables.h"
 #include "lobby/GameEntry.h"
 #include "lobby/LevelScene.h"
+#include "services/ADManager.h"
 
 namespace game {
 
@@ -10,6 +11,17 @@ void CloseIfOpen(UIWindowBase* window) {
     if (!window) return;
     const auto open = UIManager::OpenWindows();
     if (std::ranges::find(open, window) != open.end()) UIManager::CloseUIWindow(*window);
+}
+
+void ShowAdvertThenClose(UIWindowBase& window, ADType type) {
+    AdvertPayouts::shown.Remove(&window);
+    AdvertPayouts::shown.Add(&window, [&window, type](ADType showing) {
+        if (showing != type) return;
+        AdvertPayouts::shown.Remove(&window);
+        CloseIfOpen(&window);
+    });
+    // A reward paid inside the request has left the service free.
+    if (ADManager::Get().ShowRewardVideoAD(type) && ADManager::Get().adType == ADType::None) CloseIfOpen(&window);
 }
 
 void ShowLobbyTip(const std::string& tip) {

@@ -7,6 +7,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Object.h"
+#include "services/ADType.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -22,6 +23,11 @@ template <class T>
 void CloseIfOpen() {
     CloseIfOpen(UIManager::GetUI<T>());
 }
+
+/// Asks for a rewarded advert of `type` for the window's button, and closes the window once the advert is on the
+/// screen, or at once where the reward is paid inside the request. A request refused, or an advert that never shows,
+/// leaves the window with the claims it offers.
+void ShowAdvertThenClose(UIWindowBase& window, ADType type);
 
 /// The lobby's top tip when the lobby is up, else the toast.
 void ShowLobbyTip(const std::string& tip);

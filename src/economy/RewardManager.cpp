@@ -111,15 +111,13 @@ void RewardManager::ADDebris() {
 void RewardManager::ADRewardEnd(const std::string& chestName) {
     if (!chestName.empty()) {
         CountDownTimerManager::Instance().ResetCountDownTimer(chestName, true);
-        const std::string key = TodayKey(chestName);
-        RecordManager::SaveRecord(kChestRecord, key, RecordManager::GetIntRecord(kChestRecord, key, 0) + 1);
+        RecordManager::AddToCount(kChestRecord, TodayKey(chestName));
     }
     GameData::Instance().ADChestName.clear();
 }
 
 void RewardManager::ADLife() {
-    const std::string key = "AddLifeNum_" + UserData::Instance().GetDay();
-    RecordManager::SaveRecord("Life", key, RecordManager::GetIntRecord("Life", key, 0) + 1);
+    RecordManager::AddToCount("Life", "AddLifeNum_" + UserData::Instance().GetDay());
     UserData::Instance().AddCurLife(kAdvertLife);
     if (LevelScene* lobby = LevelScene::Instance()) lobby->RefreshUserLife();
     AliyunLog::Instance().LifeLog(ELifeState::video, ELifeType::add, kAdvertLife);
@@ -143,7 +141,7 @@ void RewardManager::ADSigninDay(int num) {
     UserData& user = UserData::Instance();
     // A late advert, or a window left open past midnight, must not sign the same day in twice.
     if (!GameData::Instance().initGameTime || user.GetTodySignin()) return;
-    RecordManager::SaveRecord("SigninDdy", "Day", profile::Sum(RecordManager::GetIntRecord("SigninDdy", "Day", 0), 1));
+    RecordManager::AddToCount("SigninDdy", "Day");
     CloseIfOpen(UIManager::GetUI("SigninWindow"));
     const GameData& data = GameData::Instance();
     RewardWindow::Open().InitReward(data.m_Signintype, data.m_SigninItemId, num * data.m_SigninNum, OutputWay::SignIn);

@@ -28,7 +28,7 @@ namespace {
 constexpr float kFadeSeconds = 0.4f;
 
 int AdvertsToday() {
-    return RecordManager::GetIntRecord("Life", "AddLifeNum_" + UserData::Instance().GetDay(), 0);
+    return RecordManager::GetCount("Life", "AddLifeNum_" + UserData::Instance().GetDay());
 }
 
 } // namespace
@@ -161,9 +161,8 @@ void OfflineRewardWindow::OnClickGetOfflineReward() {
 }
 
 void OfflineRewardWindow::OnClickVideotOfflineReward() {
-    // On a desktop the advert pays, and closes this window, inside the request.
-    ADManager::Get().ShowRewardVideoAD(ADType::ADOffline);
-    CloseIfOpen(this);
+    // Until the advert shows, the absence may still be claimed plainly.
+    ShowAdvertThenClose(*this, ADType::ADOffline);
 }
 
 } // namespace game

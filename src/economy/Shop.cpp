@@ -31,7 +31,7 @@ constexpr int kGoldAdvertsADay = 2;
 constexpr int kGoldCooldown = 60;
 
 int CountToday(const std::string& name) {
-    return RecordManager::GetIntRecord(kRecord, TodayKey(name), 0);
+    return RecordManager::GetCount(kRecord, TodayKey(name));
 }
 
 /// Fetches the countdown, first making it ready when it has never existed.
@@ -147,8 +147,7 @@ void ShopChestItem::Refresh() {
 }
 
 void ShopChestItem::OnClickOpenFreeChest() {
-    const std::string key = TodayKey(chestName);
-    RecordManager::SaveRecord(kRecord, key, RecordManager::GetIntRecord(kRecord, key, 0) + 1);
+    RecordManager::AddToCount(kRecord, TodayKey(chestName));
     if (chestType == ChestTyep::Chest2)
         RewardManager::Get().Chest2Reward();
     else
@@ -293,8 +292,7 @@ int ShopGoldItem::GetDiamond() const {
 }
 
 void ShopGoldItem::AddTodyIsOpen() {
-    const std::string key = TodayKey(chestName);
-    RecordManager::SaveRecord(kRecord, key, RecordManager::GetIntRecord(kRecord, key, 0) + 1);
+    RecordManager::AddToCount(kRecord, TodayKey(chestName));
 }
 
 std::string ShopGoldItem::GetNextDayTime() const {

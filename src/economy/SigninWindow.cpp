@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 int ClaimedDays() {
-    return RecordManager::GetIntRecord("SigninDdy", "Day", 0);
+    return RecordManager::GetCount("SigninDdy", "Day");
 }
 
 /// The day is known only once the time service has answered; before that a claim would land on a stale day.
@@ -73,11 +73,12 @@ void SigninObj::UpSigninObj() {
     if (m_type == 3) InitEquip(row);
 
     ShowIf(rewardFX, false);
-    const int day = index + 7 * week.week;
+    // Wide, as a count of days kept at the top of the int range goes past it here.
+    const std::int64_t day = index + std::int64_t{7} * week.week;
     const auto background = [this](std::size_t which) {
         if (which < bgImg.size()) bgImage->LoadPicture(bgImg[which]);
     };
-    const bool isToday = today ? day == claimed : day == claimed + 1;
+    const bool isToday = today ? day == claimed : day == claimed + std::int64_t{1};
     const bool before = today ? day < claimed : day <= claimed;
     rewardObj->SetActive(isToday ? today : before);
     if (isToday) {

@@ -13,7 +13,7 @@
 #include "lobby/GameEntry.h"
 #include "lobby/LevelScene.h"
 #include "lobby/LevelSceneFX.h"
-#include "services/ADManager.h"
+#include "services/ADType.h"
 #include "services/DataPlayer.h"
 #include "ui/UIManager.h"
 
@@ -54,7 +54,7 @@ void AtlineWindow::Describe(Description<AtlineWindow>& d) {
 }
 
 void AtlineWindow::OnOpen() {
-    int banked = RecordManager::GetIntRecord("Atline", "havetime", 0);
+    int banked = RecordManager::GetCount("Atline", "havetime");
     if (GameEntry* entry = GameEntry::Instance()) {
         banked = profile::Sum(banked, entry->OnlineTime());
         entry->SetOnlineTime(0);
@@ -117,8 +117,7 @@ void EatWindow::UseGoldAddLife() {
 }
 
 void EatWindow::UseVideoAddLife() {
-    ADManager::Get().ShowRewardVideoAD(ADType::Addeat);
-    ClosePanel();
+    ShowAdvertThenClose(*this, ADType::Addeat);
 }
 
 void EatWindow::ClosePanel() {

@@ -184,10 +184,9 @@ void Main::OnFrame() {
     const int level = user.GetLevel();
     const std::string day = user.GetDay();
     const int activity = RecordManager::GetIntRecord("Activity", "NowActivity", -1);
-    Show(*matchRedObj,
-         activity != -1 &&
-             RecordManager::GetIntRecord("Activity" + day, fmt::format("BattleNum_{}", activity), 0) <= 2 &&
-             level >= GameData::Instance().GetUnlockLevel(activity));
+    Show(*matchRedObj, activity != -1 &&
+                           RecordManager::GetCount("Activity" + day, fmt::format("BattleNum_{}", activity)) <= 2 &&
+                           level >= GameData::Instance().GetUnlockLevel(activity));
     bool fresh = false;
     for (int k = 0; k < 3; ++k)
         fresh = fresh || !RecordManager::GetBoolRecord("BattleInfo", fmt::format("TeamFighting_{}", k), false);

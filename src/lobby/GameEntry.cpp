@@ -79,6 +79,8 @@ void GameEntry::OnStart() {
         RecordManager::SaveRecord("UserName", "InitName", true);
         RecordManager::SaveRecord("UserName", "Name", std::string("我"));
     }
+    // A result that the last run ended before its claim still owes its gold.
+    UserData::Instance().PayOwedMatchGold();
     MeasureLaunchAbsence();
     initAD = true;
     StartRoutine(GetTime(false));
@@ -116,6 +118,7 @@ void GameEntry::OfflineTimePaid() {
 
 void GameEntry::UpdatePerSecond() {
     if (!GameData::Instance().initGameTime) return;
+    UserData::Instance().NoteMoment();
     ++onlineTime;
     ++currentTime;
     if (static_cast<int>(currentTime) % 60 == 0) {
@@ -151,8 +154,7 @@ void GameEntry::OnPause(bool paused) {
         UserData::Instance().SetOfflineTime();
         AliyunLog::Instance().LoginLog(EMLoginState::leavegame);
         SensorsManager::Get().TotalOnlineTime(static_cast<int>(currentTime));
-        RecordManager::SaveRecord("Atline", "havetime",
-                                  profile::Sum(RecordManager::GetIntRecord("Atline", "havetime", 0), onlineTime));
+        RecordManager::AddToCount("Atline", "havetime", onlineTime);
         onlineTime = 0;
         currentTime = 0;
         StopAllRoutines();

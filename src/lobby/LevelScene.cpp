@@ -403,7 +403,7 @@ void LevelScene::RegenerateLife() {
 
 void LevelScene::UpdatePerSecond() {
     if (!GameData::Instance().initGameTime) return;
-    const int banked = RecordManager::GetIntRecord("Atline", "havetime", 0);
+    const int banked = RecordManager::GetCount("Atline", "havetime");
     const int online = GameEntry::Instance() ? GameEntry::Instance()->onlineTime : 0;
     const bool isTreasureFull = profile::Sum(banked, online) > 28799;
     if (onlineRed->IsActiveSelf() != isTreasureFull) onlineRed->SetActive(isTreasureFull);

@@ -127,7 +127,7 @@ void LevelSceneBtn::OclickBox2Btn() {
 }
 
 int LevelSceneBtn::GeChest3tTodyOpenNum() const {
-    return RecordManager::GetIntRecord("Chest", chestName + "_" + UserData::Instance().GetDay(), 0);
+    return RecordManager::GetCount("Chest", chestName + "_" + UserData::Instance().GetDay());
 }
 
 void LevelSceneBtn::ADChest3SpeedCallback() {

@@ -14,6 +14,7 @@
 #include "engine/scene/Description.h"
 #include "engine/scene/Time.h"
 #include "match/CameraMovement.h"
+#include "match/GameView.h"
 #include "match/MatchHooks.h"
 #include "match/MatchRules.h"
 
@@ -30,6 +31,10 @@ namespace {
 constexpr float kAboveTeam = 96;
 constexpr float kTalkSeconds = 2;
 constexpr float kCaptionSeconds = 1;
+/// How long a caption may wait for its turn before it would come too late to tell of its cast.
+constexpr float kCaptionWait = 1.5f;
+/// The edge's marker of folded flags wears no team's colour.
+constexpr Color kMarkerColor{0.3f, 0.24f, 0.2f, 1};
 
 Rect Union(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
@@ -85,7 +90,8 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
     Object& flag = image->Owner();
     flag.SetLocalScale(1);
     // The last frame's layout may have folded the flag or moved its caption and bubble: each frame starts afresh.
-    for (Object* part : {teamColor ? &teamColor->Owner() : nullptr, teamSkill.Get(), skillZiti.Get(), talkObj.Get()})
+    for (Object* part :
+         {teamColor ? &teamColor->Owner() : nullptr, teamSkill.Get(), skillZiti.Get(), talkObj.Get(), PowerIcon()})
         if (part) part->SetLocalScale(1);
     if (skillZiti) skillZiti->Require<Box>().SetAnchoredPosition(m_captionHome);
     if (talkObj) talkObj->Require<Box>().SetAnchoredPosition(m_bubbleHome);
@@ -100,18 +106,37 @@ void FlageImage::SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc) {
     box.SetAnchoredPosition(at);
     rankText->Owner().SetActive(DebugSwitches::ZHANLIShow);
     image->color = DebugSwitches::ZHANLIShow ? kWhite : kWhite.WithAlpha(0);
-    rankText->SetText(NumberHelper::ToStringScientific(fc));
+    m_power = fc;
+    if (m_count == 0) rankText->SetText(NumberHelper::ToStringScientific(fc));
     KeepOnScreen(box, at.x, size.x);
 }
 
 FlagSpot FlageImage::Spot() const {
+    // The flag's placement on the screen is found once; its parts stand within it.
     const Object& flag = image->Owner();
-    FlagSpot spot{ScreenRectOf(flag), ScreenRectOf(flag), m_edge};
-    if (teamColor && teamColor->Owner().IsActiveSelf())
-        spot.plate = Union(spot.plate, ScreenRectOf(teamColor->Owner()));
-    if (Showing(teamSkill)) spot.plate = Union(spot.plate, ScreenRectOf(*teamSkill));
-    if (Showing(skillZiti)) spot.caption = ScreenRectOf(*skillZiti);
-    if (Showing(talkObj)) spot.bubble = ScreenRectOf(*talkObj);
+    const Mat4 toScreen = LocalToScreen(flag);
+    const auto rectOf = [](const Object& part, const Mat4& parentToScreen) {
+        return Bounds(parentToScreen * part.LocalMatrix(), part.Require<Box>().LocalRect());
+    };
+    const Rect whole = Bounds(toScreen, flag.Require<Box>().LocalRect());
+    FlagSpot spot{whole, whole, m_edge};
+    // A part folded away to nothing adds nothing.
+    for (const Object* part : {teamColor ? &teamColor->Owner() : nullptr, teamSkill.Get()})
+        if (part && part->IsActiveSelf())
+            if (const Rect rect = rectOf(*part, toScreen); !rect.IsEmpty()) spot.plate = Union(spot.plate, rect);
+    if (Showing(skillZiti)) {
+        spot.caption = rectOf(*skillZiti, toScreen);
+        spot.captionKey = m_captionSkill;
+        spot.captionStarted = m_captionShown > 0;
+    }
+    // The bubble's tail hangs below it and counts as much as the bubble.
+    if (Showing(talkObj)) {
+        const Mat4 bubbleToScreen = toScreen * talkObj->LocalMatrix();
+        Rect bubble = Bounds(bubbleToScreen, talkObj->Require<Box>().LocalRect());
+        for (const Object* part : talkObj->Children())
+            if (part->IsActiveSelf() && part->Get<Box>()) bubble = Union(bubble, rectOf(*part, bubbleToScreen));
+        spot.bubble = bubble;
+    }
     return spot;
 }
 
@@ -130,6 +155,14 @@ void FlageImage::Place(const FlagPlacement& placement) {
         image->SetPicture(m_compact ? Resources::Load<Picture>("GameScene/plate") : m_plate);
     }
     if (m_compact && teamColor && DebugSwitches::ZHANLIShow) image->color = teamColor->color;
+    // Folded into its edge's marker, the flag is not drawn; the marker shows how many teams stand beyond that edge.
+    if (placement.folded) flag.SetLocalScale(0);
+    ShowCount(placement.foldCount);
+    if (placement.foldCount > 0) {
+        if (DebugSwitches::ZHANLIShow) image->color = kMarkerColor;
+        if (Object* icon = PowerIcon()) icon->SetLocalScale(0);
+    }
+    m_captionPlaced = placement.captionShown && Showing(skillZiti);
     const auto move = [pixels](const Ref<Object>& part, Vec2 shift, bool shown) {
         if (!Showing(part)) return;
         Box& box = part->Require<Box>();
@@ -138,6 +171,13 @@ void FlageImage::Place(const FlagPlacement& placement) {
     };
     move(skillZiti, placement.captionShift, placement.captionShown);
     move(talkObj, placement.bubbleShift, placement.bubbleShown);
+}
+
+bool FlageImage::ShowCount(int count) {
+    if (count == m_count) return false;
+    m_count = count;
+    rankText->SetText(count > 0 ? "+" + std::to_string(count) : NumberHelper::ToStringScientific(m_power));
+    return true;
 }
 
 void FlageImage::KeepOnScreen(Box& box, float x, float canvasWidth) {
@@ -180,7 +220,27 @@ void FlageImage::ShowSkillZiti(int skillID) {
     if (skillzitiImage) skillzitiImage->SetPicture(picture);
     if (skillzitiText)
         skillzitiText->SetText(DataHeroSkill::Row("A" + std::to_string(skillID))[HeroSkillType::Name].Text());
-    StartRoutine(HideLater(skillZiti, kCaptionSeconds));
+    m_captionSkill = skillID;
+    m_captionShown = 0;
+    m_captionPlaced = false;
+    StartRoutine(HideCaption(++m_captionCalls));
+}
+
+Routine FlageImage::HideCaption(int call) {
+    // The caption shows for its second once the frame's layout has given it a turn, and gives up if none comes soon.
+    const float asked = Time::Now();
+    while (m_captionShown < kCaptionSeconds && Time::Now() - asked < kCaptionSeconds + kCaptionWait) {
+        co_await NextFrame();
+        if (call != m_captionCalls) co_return;
+        // Without a match display to lay it out, the caption simply shows.
+        if (m_captionPlaced || !GameView::Instance) m_captionShown += Time::Delta();
+    }
+    if (call == m_captionCalls && skillZiti) skillZiti->SetActive(false);
+}
+
+Object* FlageImage::PowerIcon() const {
+    Object& power = rankText->Owner();
+    return power.Children().empty() ? nullptr : &power.Child(0);
 }
 
 Routine FlageImage::HideLater(Ref<Object> target, float seconds) {

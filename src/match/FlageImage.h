@@ -34,15 +34,20 @@ public:
     std::string GetNname() const;
     /// Places the flag above the team, kept 35 inside the sides and 15 inside the top and bottom of the canvas.
     void SetPos(Vec2 controllerPos, const Box& rectCanvas, float fc);
-    /// Where the flag, its caption and its bubble stand on the screen after `SetPos`, for the frame's layout.
+    /// Where the flag, its caption and its bubble stand on the screen after `SetPos`, for the frame's layout. The parts
+    /// it measures are the flag's own children.
     FlagSpot Spot() const;
+    FlagEdge Edge() const { return m_edge; }
+    /// Above 0, the flag stands as its edge's marker, counting that many teams, instead of its power; returns whether
+    /// that changed.
+    bool ShowCount(int count);
     /// Moves the flag, its caption and its bubble as the frame's layout found room for them.
     void Place(const FlagPlacement& placement);
     /// Null hides the icon.
     void SetSkill(CharacterSkill* skill);
     /// Shows the bubble for 2 s.
     void ShowTalk(const std::string& talk);
-    /// Shows the hero skill's caption for 1 s.
+    /// Shows the hero skill's caption for 1 s once the layout gives it a turn, or gives up 1.5 s later.
     void ShowSkillZiti(int skillID);
 
     Ref<Text> rankText;
@@ -70,7 +75,18 @@ private:
     PicturePtr m_plate;
     Vec2 m_captionHome{0};
     Vec2 m_bubbleHome{0};
+    /// The power text's icon, which the edge's marker leaves out.
+    Object* PowerIcon() const;
     Routine HideLater(Ref<Object> target, float seconds);
+    Routine HideCaption(int call);
+    /// The caption's skill, how long it has shown, whether the layout gave it room in this frame, and which call showed
+    /// it.
+    int m_captionSkill = 0;
+    float m_captionShown = 0;
+    bool m_captionPlaced = false;
+    int m_captionCalls = 0;
+    float m_power = 0;
+    int m_count = 0;
 };
 
 /// A floating number drawn in the world: it pops up, settles, drifts up and shrinks away within 0.8 s.

@@ -68,7 +68,6 @@ void GameEndWindow::OnOpen() {
 void GameEndWindow::InitGameEnd(int place) {
     rank = place;
     m_handedOff = false;
-    m_savedGold = 0;
     // The last result may have been left before its animation ended.
     for (TierEmblem* emblem : {skeletonGraphic.Get(), skeletonGraphicLevel.Get()}) {
         emblem->complete.Clear();
@@ -82,8 +81,6 @@ void GameEndWindow::InitGameEnd(int place) {
     randkText->SetText(fmt::format("第{}名", p + 1));
     goldText->SetText(NumberHelper::DoubleToStringScientific(addGold));
     for (Object* button : {CloseBtn.Get(), VideoBtn.Get(), PowerBtn.Get(), OKBtn.Get()}) button->SetActive(false);
-    DayTaskManager::Count("duizhan");
-    if (rank == 0) DayTaskManager::Count("diyiming");
     failTip->SetActive(rank != 0);
 
     UserData& user = UserData::Instance();
@@ -94,18 +91,28 @@ void GameEndWindow::InitGameEnd(int place) {
     ShowTier();
     addStar = stars.applied;
     isStarEnd = false;
-    if (addStar == 0) return SaveStar(m_total);
+    SaveResult(stars.newTotal);
+    if (addStar == 0) return ShowButtons();
     const bool gain = addStar > 0;
     skeletonGraphic->complete.Add(this, [this, gain, stars] {
         skeletonGraphic->complete.Clear();
-        const int old = m_total;
         if (gain)
             StartAdd(addStar);
         else
             StartDel(addStar);
-        SaveStar(stars.newTotal);
-        AndroidManager::Get().LevelEvent(std::to_string(stars.newTotal), std::to_string(old));
+        ShowButtons();
+        AndroidManager::Get().LevelEvent(std::to_string(stars.newTotal), std::to_string(m_total));
     });
+}
+
+void GameEndWindow::SaveResult(int stars) {
+    // The whole result lands at once, its gold owed until the claim: a game ended at any point then has either no
+    // match or all of it, and the next start pays what is owed.
+    const RecordManager::Batch together;
+    DayTaskManager::Count("duizhan");
+    if (rank == 0) DayTaskManager::Count("diyiming");
+    UserData::Instance().SetScore(stars);
+    UserData::Instance().SetOwedMatchGold(addGold);
 }
 
 void GameEndWindow::ShowTier() {
@@ -124,8 +131,7 @@ void GameEndWindow::ShowTier() {
     skeletonGraphicLevel->SetSkin(std::to_string(user.GetRealLevel()));
 }
 
-void GameEndWindow::SaveStar(int stars) {
-    UserData::Instance().SetScore(stars);
+void GameEndWindow::ShowButtons() {
     CloseBtn->SetActive(true);
     OKBtn->SetActive(false);
     VideoBtn->SetActive(false);
@@ -253,26 +259,14 @@ void GameEndWindow::LevelShown(bool gain) {
 
 void GameEndWindow::HandOff(double gold) {
     m_handedOff = true;
-    DataManage::Instance().HandOffGold(gold, std::exchange(m_savedGold, 0));
+    DataManage::Instance().HandOffGold(gold);
     GameEntry::ChangeScene(ApplicationManager::LevelScene);
-}
-
-void GameEndWindow::SavePlainGold() {
-    if (m_handedOff || m_savedGold > 0 || !Owner().IsActive()) return;
-    m_savedGold = addGold;
-    UserData::Instance().StoreCoinGain(m_savedGold);
-}
-
-void GameEndWindow::OnPause(bool paused) {
-    // The system may end a game in the background without a word, so the plain gold is saved on the way there.
-    if (paused) SavePlainGold();
 }
 
 void GameEndWindow::OnQuit() {
     if (m_handedOff || !Owner().IsActive()) return;
-    SavePlainGold();
     m_handedOff = true;
-    UserData::Instance().AnnounceCoinGain(m_savedGold, UserData::Instance().GetCoin(), OutputWay::BattleFinish);
+    UserData::Instance().PayOwedMatchGold();
 }
 
 void GameEndWindow::FightLog(EFightstate state) {

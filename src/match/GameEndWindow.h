@@ -36,8 +36,7 @@ public:
     void VideoCallBack();
 
 protected:
-    /// Leaving the result unclaimed, for the background or for good, pays what its plain claim pays.
-    void OnPause(bool paused) override;
+    /// Quitting with the result unclaimed pays what its plain claim pays.
     void OnQuit() override;
 
 public:
@@ -57,7 +56,9 @@ public:
     int endStar = 0;
 
 private:
-    void SaveStar(int stars);
+    /// Saves the match count, the new star total and the gold as owed, as one.
+    void SaveResult(int stars);
+    void ShowButtons();
     void ShowTier();
     void StartAdd(int count);
     void StartDel(int count);
@@ -67,14 +68,10 @@ private:
     void LevelShown(bool gain);
     void PlaceOnStar(Object& effect, int star);
     void HandOff(double gold);
-    /// Saves what the plain claim pays, once, while the player has not claimed.
-    void SavePlainGold();
     void FightLog(EFightstate state);
 
     int m_total = 0;
     bool m_handedOff = false;
-    /// The gold saved ahead of the claim, which the claim then does not save again.
-    double m_savedGold = 0;
     static inline Ref<GameEndWindow> s_instance;
 };
 

@@ -2,6 +2,7 @@
 
 #include "battle/CharacterAttachments.h"
 #include "battle/PlayerManager.h"
+#include "battle/TeamManager.h"
 #include "core/NumberHelper.h"
 #include "core/pool/GameObjectManager.h"
 #include "data/DataManage.h"
@@ -25,24 +26,16 @@
 #include "match/FogOfWar.h"
 #include "match/MatchRules.h"
 
+#include <limits>
+
 namespace game {
 
 namespace {
 constexpr float kNumberRise = 0.8f;
-constexpr float kNumberSeconds = 1;
-/// How long a number stands on the screen before it has shrunk away.
-constexpr float kNumberShowing = 0.8f;
-/// How far a number may go from its spot, in numbers, before it adds up with one there, and when it cannot.
-constexpr int kNumberRings = 2;
-constexpr int kNumberFarRings = 4;
-/// How much larger a number grows as it pops up.
-constexpr float kNumberPop = 1.4f;
 constexpr float kBannerSeconds = 3;
 constexpr float kBannerTween = 0.2f;
-
-bool Overlaps(const Rect& a, const Rect& b) {
-    return !a.Intersect(b).IsEmpty();
-}
+/// How tall a team's units stand over its ring, in world units.
+constexpr float kTeamHeight = 2.5f;
 } // namespace
 
 void GameView::Describe(Description<GameView>& d) {
@@ -87,32 +80,78 @@ void GameView::OnGui() {
         SeeThrough::focus = std::pair(player->Owner().Position(), player->recruitTrigger->GetSize());
     else
         SeeThrough::focus.reset();
-    std::vector<FlageImage*> shown;
+    m_shown.clear();
+    m_spots.clear();
     for (const Ref<FlageImage>& flag : flags)
-        if (flag && flag->image && flag->image->Owner().IsActive()) shown.push_back(flag.Get());
-    // Teams on the screen come first and keep their flags nearest to them; the pinned ones make room.
-    std::stable_partition(shown.begin(), shown.end(),
-                          [](const FlageImage* flag) { return flag->Spot().edge == FlagEdge::None; });
-    std::vector<FlagSpot> spots;
-    for (const FlageImage* flag : shown) spots.push_back(flag->Spot());
-    const auto placements = LayOutFlags(spots, KeepClear(), Rect::FromCorners(Vec2(0), Vec2(Device::ScreenSize())));
-    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->Place(placements[i]);
+        if (flag && flag->image && flag->image->Owner().IsActive()) {
+            m_shown.push_back(flag.Get());
+            m_spots.push_back(flag->Spot());
+        }
+    // Teams on the screen come first and keep their flags nearest to them; the pinned ones make room. Few flags: an
+    // insertion keeps the order within each part without allocating.
+    for (std::size_t i = 1; i < m_spots.size(); ++i)
+        for (std::size_t j = i; j > 0 && m_spots[j].edge == FlagEdge::None && m_spots[j - 1].edge != FlagEdge::None;
+             --j) {
+            std::swap(m_spots[j], m_spots[j - 1]);
+            std::swap(m_shown[j], m_shown[j - 1]);
+        }
+    // A marker's count changes its width, which the layout must know.
+    FlagLayout::Fold(m_spots, m_folds);
+    for (std::size_t i = 0; i < m_shown.size(); ++i)
+        if (m_shown[i]->ShowCount(m_folds[i].foldCount)) m_spots[i] = m_shown[i]->Spot();
+    KeepClear(m_controls);
+    TeamsOnScreen();
+    const auto& placements =
+        m_layout.LayOut(m_spots, m_controls, m_teams, Rect::FromCorners(Vec2(0), Vec2(Device::ScreenSize())));
+    for (std::size_t i = 0; i < m_shown.size(); ++i) m_shown[i]->Place(placements[i]);
+    if (worldCamera) m_numbers.KeepOff(m_layout.Taken(), *worldCamera);
+}
+
+void GameView::TeamsOnScreen() {
+    m_teams.clear();
+    if (!worldCamera) return;
+    const Vec2 screen(Device::ScreenSize());
+    const Rect whole = Rect::FromCorners(Vec2(0), screen);
+    for (const Ref<TeamManager>& team : GameData::Instance().allTeam) {
+        if (!team || !team->recruitTrigger) continue;
+        const Vec3 middle = team->Owner().Position();
+        const float reach = team->recruitTrigger->GetSize();
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vec3 corner :
+             {Vec3(reach, 0, 0), Vec3(-reach, 0, 0), Vec3(0, 0, reach), Vec3(0, 0, -reach), Vec3(0, kTeamHeight, 0)}) {
+            const Vec2 at = Vec2(worldCamera->WorldToViewport(middle + corner)) * screen;
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        const Rect rect = Rect::FromCorners(low, high);
+        if (rect.Intersect(whole).IsEmpty()) continue;
+        // A pinned flag need not keep off its own team, whose units may show at the edge.
+        for (std::size_t i = 0; i < m_shown.size(); ++i)
+            if (m_shown[i] == team->canvasFlage.Get()) m_spots[i].team = static_cast<int>(m_teams.size());
+        m_teams.push_back(rect);
+    }
 }
 
 std::vector<Rect> GameView::KeepClear() const {
-    std::vector<Object*> pieces{heroSkillBtn.Get(), Owner().FindDescendant("Clock")};
-    if (joystick && !joystick->Owner().Children().empty()) pieces.push_back(&joystick->Owner().Child(0));
-    if (skillObjParent && skillObjParent->IsActive())
-        for (Object* button : skillObjParent->Children()) pieces.push_back(button);
-    // The banner counts while it stands open.
-    if (battleInfoObj && battleInfoObj->LocalScale().y > 0.5f) pieces.push_back(battleInfoObj.Get());
     std::vector<Rect> rects;
-    for (const Object* piece : pieces) {
-        if (!piece || !piece->IsActive() || !piece->Get<Box>()) continue;
+    KeepClear(rects);
+    return rects;
+}
+
+void GameView::KeepClear(std::vector<Rect>& rects) const {
+    rects.clear();
+    const auto add = [&rects](const Object* piece) {
+        if (!piece || !piece->IsActive() || !piece->Get<Box>()) return;
         const Rect rect = ScreenRectOf(*piece);
         if (!rect.IsEmpty()) rects.push_back(rect);
-    }
-    return rects;
+    };
+    add(heroSkillBtn.Get());
+    add(Owner().FindDescendant("Clock"));
+    if (joystick && !joystick->Owner().Children().empty()) add(&joystick->Owner().Child(0));
+    if (skillObjParent && skillObjParent->IsActive())
+        for (const Object* button : skillObjParent->Children()) add(button);
+    // The banner counts while it stands open.
+    if (battleInfoObj && battleInfoObj->LocalScale().y > 0.5f) add(battleInfoObj.Get());
 }
 
 void GameView::PlayHaptic(int type) {
@@ -134,57 +173,10 @@ void GameView::ShowBattleInfo(const std::string& text) {
     TweenBanner(0, kBannerTween, kBannerSeconds);
 }
 
-Rect GameView::NumberRect(const Object& number, const std::string& text, bool fresh) const {
-    const Object& words = *number.Require<DamageUI>().damageText;
-    // A number taken from the pool still stands where its last use left it; it starts again at its object.
-    const Vec3 at = fresh ? number.Position() : words.Position();
-    const float pixelsPerUnit = static_cast<float>(Device::ScreenSize().y) / (2 * worldCamera->orthographicSize);
-    const float em = words.Require<WorldText>().height * pixelsPerUnit * kNumberPop;
-    float width = 0;
-    for (const char32_t character : DecodeUtf8(text)) width += Font::Get(FontFace::Display).Advance(character);
-    const Vec2 middle = Vec2(worldCamera->WorldToViewport(at)) * Vec2(Device::ScreenSize());
-    const Vec2 size(width * em, em);
-    return Rect::FromCorners(middle - size / 2.f, middle + size / 2.f);
-}
-
 void GameView::ShowNumber(const std::string& path, const Object& at, char sign, float amount, float above) {
-    const float now = Time::Now();
-    std::erase_if(m_numbers, [now](const LiveNumber& live) {
-        return !live.object || !live.object->IsActive() || now - live.born >= kNumberShowing;
-    });
-    const auto text = [sign](float value) { return sign + NumberHelper::ToStringScientific(value); };
-    PoolObject& number = GameObjectManager::GetPoolObject(path, fxParent.Get());
-    Object& object = number.Owner();
-    object.SetPosition(at.Position() + Vec3(0, std::max(kNumberRise, above), 0));
-    DamageUI& words = object.Require<DamageUI>();
-    // Numbers spread out so that none covers another; where a spot is crowded all round, the hits of the same kind
-    // made there a moment ago add up into the number already showing.
-    std::vector<Rect> showing;
-    for (const LiveNumber& live : m_numbers) showing.push_back(NumberRect(*live.object, text(live.amount)));
-    const Rect wanted = NumberRect(object, text(amount), true);
-    auto shift = SpreadNumber(wanted, showing, kNumberRings);
-    if (!shift) {
-        const auto merge = std::ranges::find_if(m_numbers, [&](const LiveNumber& live) {
-            return live.sign == sign && Overlaps(NumberRect(*live.object, text(live.amount)), wanted);
-        });
-        if (merge != m_numbers.end()) {
-            merge->amount += amount;
-            merge->object->Require<DamageUI>().damageText->Require<WorldText>().text = text(merge->amount);
-            GameObjectManager::DestroyPoolObject(number);
-            return;
-        }
-        // A heal among hits has nothing to add up with: it looks further out.
-        shift = SpreadNumber(wanted, showing, kNumberFarRings);
-    }
-    if (shift) {
-        const float pixelsPerUnit = static_cast<float>(Device::ScreenSize().y) / (2 * worldCamera->orthographicSize);
-        const Quat turn = worldCamera->Owner().Rotation();
-        object.SetPosition(object.Position() + (turn * kRight * shift->x + turn * kUp * shift->y) / pixelsPerUnit);
-    }
-    // Spread numbers rise straight, so that they stay apart.
-    words.ShowDamage(text(amount), 0, 0);
-    m_numbers.push_back({&object, now, sign, amount});
-    GameObjectManager::DestroyPoolObject(number, kNumberSeconds);
+    if (!worldCamera) return;
+    m_numbers.Show(path, fxParent.Get(), at.Position() + Vec3(0, std::max(kNumberRise, above), 0), sign, amount,
+                   *worldCamera, m_layout.Taken());
 }
 
 void GameView::ShowDamage(const Object& at, float damage, float above) {

@@ -7,6 +7,8 @@
 #include "core/Game.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "match/FlagLayout.h"
+#include "match/FloatingNumbers.h"
 
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@ public:
     Vec2 GetCanvasPos(Vec3 world) const;
     /// The display's pieces that no flag may cover, in screen pixels.
     std::vector<Rect> KeepClear() const;
+    void KeepClear(std::vector<Rect>& into) const;
 
     /// Records a win; a second call does nothing.
     void GameWin();
@@ -74,21 +77,21 @@ public:
 private:
     void OnAlive() override;
     void OnDestroy() override;
-    /// After every team has placed its flag: lays the flags out together.
+    /// After every team has placed its flag: lays the flags out together, and keeps the numbers off them.
     void OnGui() override;
-    /// A floating number that is still showing, and what it says.
-    struct LiveNumber {
-        Ref<Object> object;
-        float born;
-        char sign;
-        float amount;
-    };
     void ShowNumber(const std::string& path, const Object& at, char sign, float amount, float above);
-    /// Where a floating number is on the screen now, at its largest, in pixels.
-    Rect NumberRect(const Object& number, const std::string& text, bool fresh = false) const;
-
-    std::vector<LiveNumber> m_numbers;
+    /// Where the teams on the screen stand there, units and ring, in pixels, for the pinned flags to keep off; each
+    /// flag learns which is its own.
+    void TeamsOnScreen();
     void TweenBanner(float height, float duration, float delay);
+
+    FlagLayout m_layout;
+    FloatingNumbers m_numbers;
+    /// The frame's flags, their spots and what they keep off, kept to spare the allocations.
+    std::vector<FlageImage*> m_shown;
+    std::vector<FlagSpot> m_spots;
+    std::vector<FlagPlacement> m_folds;
+    std::vector<Rect> m_controls, m_teams;
 };
 
 } // namespace game

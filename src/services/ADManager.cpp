@@ -51,8 +51,7 @@ void PayTaskTriple(int task) {
     // Only a claimable task pays: a late advert, or one for a task claimed since, pays nothing.
     if (RecordManager::GetIntRecord("daytast", "tast" + std::to_string(task), 0) != 1) return;
     CreditDiamonds(kTaskDiamonds, OutputWay::DayTask);
-    RecordManager::SaveRecord("daytast", "nengliang",
-                              RecordManager::GetIntRecord("daytast", "nengliang", 0) + kTaskPoints);
+    RecordManager::AddToCount("daytast", "nengliang", kTaskPoints);
     RecordManager::SaveRecord("daytast", "tast" + std::to_string(task), 2);
     AdvertPayouts::dayTasksChanged();
     SensorsManager::Get().GetTaskLog(task, kTaskPoints);
@@ -127,8 +126,7 @@ void ADManager::Pay(ADType type) {
         return;
     case ADType::AddBattleNum:
         RecordManager::SaveRecord("BattleInfo", "BattleNum_" + day, 0);
-        RecordManager::SaveRecord("BattleInfo", "AddBattleNum_" + day,
-                                  RecordManager::GetIntRecord("BattleInfo", "AddBattleNum_" + day, 0) + 1);
+        RecordManager::AddToCount("BattleInfo", "AddBattleNum_" + day);
         AdvertPayouts::battleNumAdded();
         return;
     case ADType::Addeat: return PayMealDouble();
@@ -206,6 +204,7 @@ void ADManager::RewardVideoAdCallBack(const std::string& msg) {
         DataPlayer::Get().ADShowEventWithADType();
         SensorsManager::Get().AdButtonShow(name, "", 0);
         UserData::Instance().SetShowADTime();
+        AdvertPayouts::shown(adType);
     } else if (state == "clicked") {
         SensorsManager::Get().AdShowClick();
     } else if (state == "invalid") {

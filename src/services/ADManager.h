@@ -31,6 +31,8 @@ struct AdvertPayouts {
     static inline Signal<> dayTasksChanged;
     /// The challenge window's `RandomTeamCallback` and `AddBattleNumCallback` while it is open.
     static inline Signal<> teamsRandomised, battleNumAdded;
+    /// An advert of the type is on the screen, as the platform reports it.
+    static inline Signal<ADType> shown;
 };
 
 class RewardAdInteractionListener;

@@ -1,6 +1,5 @@
 #include "services/AliyunLog.h"
 
-#include "core/persistence/RecordManager.h"
 #include "data/profile/EquipData.h"
 #include "data/profile/UserData.h"
 #include "engine/base/Console.h"
@@ -60,13 +59,13 @@ void AliyunLog::HeroLog(EMHeroState state, CharacterProfession profession) {
     const UserData& user = UserData::Instance();
     AddAliEvent("logtype:dagelog|" + Part("type", state) + Part("dagenum", UnlockedHeroes()) +
                 Part("dagetype", profession) + Part("dagelev", user.GetSoldierLevel(profession)) +
-                Part("dageadv", RecordManager::GetIntRecord("Hero", "HeroStage_" + EnumName(profession), 0)));
+                Part("dageadv", user.GetHeroStage(profession)));
 }
 
 void AliyunLog::SoldierLog(EMSoldierState state, CharacterProfession profession) {
     AddAliEvent("logtype:soldierlog|" + Part("type", state) + Part("soldiertype", profession) +
                 Part("soldierlevel", UserData::Instance().GetSoldierLevel(profession)) +
-                Part("soldierclass", RecordManager::GetIntRecord("UpSoldier", "Stage_" + EnumName(profession), 1)));
+                Part("soldierclass", UserData::Instance().GetSoldierStage(profession)));
 }
 
 void AliyunLog::SkillLog(ESkillState skill, const std::string& skillName) {

@@ -291,6 +291,7 @@ void AndroidManager::OnShowAdCallback(const std::string& str) {
         Sdks().attribution->Event("event_2");
         SensorsManager::Get().AdButtonShow(field(1), field(2), TryParse<double>(field(3)).value_or(0));
         UserData::Instance().SetShowADTime();
+        AdvertPayouts::shown(ADManager::Get().adType);
     } else if (state == "clicked") {
         SensorsManager::Get().AdShowClick();
     } else if (state == "verify") {

@@ -4,6 +4,7 @@
 #include "core/persistence/RecordManager.h"
 #include "data/SoldierMgr.h"
 #include "data/profile/EquipData.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Strings.h"
@@ -142,7 +143,7 @@ void SensorsManager::SetUserProperties() {
                            {"last_enter", user.GetLastLoginTime()},
                            {"first_ad", RecordManager::GetStringRecord("UserData", "firstShowADTime", "")},
                            {"last_ad", RecordManager::GetStringRecord("UserData", "lastShowADTime", "")},
-                           {"total_ad", RecordManager::GetIntRecord("UserData", "showADTotalCount", 0)},
+                           {"total_ad", UserData::Instance().GetShowADTotalCount()},
                            {"stamina_left", user.GetCurLife()},
                            {"gem_left", user.GetDiamond()},
                            {"gold_left", static_cast<std::int64_t>(user.GetCoin())}};
@@ -231,7 +232,7 @@ void SensorsManager::EndPlay(const std::string& mapName, int levId, const std::s
     const std::vector<std::string> scores =
         Split(DataConfigLevel::Row(user.GetLevel())[ConfigLevelType::SortScores].Text(), '|');
     const int exp = Parse<int>(scores.at(static_cast<std::size_t>(rank - 1)));
-    const int stars = RecordManager::GetIntRecord("GameData", "GameStar", 0);
+    const int stars = user.GetScore();
     Track("end_play", {{"ectype_name", fmt::format("{}_{}", mapName, levId)},
                        {"ectype_id", levId},
                        {"result", result},
@@ -257,8 +258,7 @@ void SensorsManager::GeneralLevelUp() {
 }
 
 void SensorsManager::GeneralAwake() {
-    Track("general_awake", {{"soldier_name", HeroName()},
-                            {"quality_af", RecordManager::GetIntRecord("Hero", "HeroStage_" + EnumName(Hero()), 0)}});
+    Track("general_awake", {{"soldier_name", HeroName()}, {"quality_af", UserData::Instance().GetHeroStage(Hero())}});
 }
 
 void SensorsManager::SoldierLevelUp(CharacterProfession profession) {
@@ -267,16 +267,16 @@ void SensorsManager::SoldierLevelUp(CharacterProfession profession) {
 }
 
 void SensorsManager::SoldierLevelAwake(CharacterProfession profession) {
-    Track("soldier_awake",
-          {{"soldier_name", SoldierMgr::Instance().GetName(profession)},
-           {"quality_af", RecordManager::GetIntRecord("UpSoldier", "Stage_" + EnumName(profession), 1)}});
+    Track("soldier_awake", {{"soldier_name", SoldierMgr::Instance().GetName(profession)},
+                            {"quality_af", UserData::Instance().GetSoldierStage(profession)}});
 }
 
 void SensorsManager::PvPBattle(float myfighting, float enemyfighting, bool result, const std::string& name1,
                                const std::string& name2) {
     const std::string day = Day();
-    const int battles = RecordManager::GetIntRecord("BattleInfo", "BattleNum_" + day, 0) +
-                        5 * RecordManager::GetIntRecord("BattleInfo", "AddBattleNum_" + day, 0);
+    // Each bought attempt stands for a round of five fights.
+    const int battles = profile::Saturate(RecordManager::GetCount("BattleInfo", "BattleNum_" + day) +
+                                          5.0 * RecordManager::GetCount("BattleInfo", "AddBattleNum_" + day));
     Track("pvp", {{"total_strength", static_cast<int>(myfighting)},
                   {"enemy_strength", static_cast<int>(enemyfighting)},
                   {"result", Outcome(result)},
@@ -289,7 +289,7 @@ void SensorsManager::ActivityLog(GameType type, int duration, int rank, bool res
     const int activity = static_cast<int>(type) - static_cast<int>(GameType::Activity0);
     CallProperties properties{
         {"duration", duration},
-        {"battleTime", RecordManager::GetIntRecord("Activity" + Day(), fmt::format("BattleNum_{}", activity), 0)},
+        {"battleTime", RecordManager::GetCount("Activity" + Day(), fmt::format("BattleNum_{}", activity))},
         {"rank", rank},
         {"kill_num", killnum},
         {"result", Outcome(result)}};
@@ -351,7 +351,7 @@ void SensorsManager::GetTaskLog(int index, int nengliang) {
     static const char* const kTasks[] = {"每日登录", "完成对战",     "获得1次第1名",
                                          "招募小弟", "完成等级突破", "开启任意宝箱"};
     Track("active", {{"active_num", nengliang},
-                     {"total_active_num", RecordManager::GetIntRecord("daytast", "nengliang", 0)},
+                     {"total_active_num", RecordManager::GetCount("daytast", "nengliang")},
                      {"task_name", std::string(index >= 1 && index <= 6 ? kTasks[index - 1] : "")}});
 }
 

@@ -94,8 +94,11 @@ protected:
 
 void Fuzz::RecordText(int cases) {
     Generator generator(1, {"{", "}", "\"", ":", ",", "\\\"", "\\", "\\u00e9", "\\ud800", "m_type", "m_content",
-                            "m_enumType", R"({"a":"{\"m_type\":2,\"m_content\":\"5\",\"m_enumType\":\"\"}"})", "null",
-                            "[1,2]", "1e999", "-0", "\xef\xbb\xbf", "true",
+                            "m_enumType", R"({"a":"{\"m_type\":2,\"m_content\":\"5\",\"m_enumType\":\"\"}"})",
+                            // Plain fields of each type, which the readers of another type may meet in an edited file.
+                            R"({"b":"{\"m_type\":1,\"m_content\":\"True\",\"m_enumType\":\"\"}"})",
+                            R"({"c":"{\"m_type\":3,\"m_content\":\"800.0\",\"m_enumType\":\"\"}"})", "null", "[1,2]",
+                            "1e999", "-0", "\xef\xbb\xbf", "true",
                             // Nesting deeper than any stack would hold if it were read by recursion.
                             std::string(20000, '[') + std::string(20000, ']'), R"({"a":)" + std::string(20000, '[')});
     for (int index = 0; index < cases; ++index) {
@@ -105,6 +108,15 @@ void Fuzz::RecordText(int cases) {
         const auto [again, isDamaged] = RecordTable::Analysis(table.Serialize());
         ASSERT_FALSE(isDamaged) << testing::PrintToString(text);
         ASSERT_EQ(again.Serialize(), table.Serialize()) << testing::PrintToString(text);
+        // Every plain read of a stored file gives its value or the default, whatever type each field names.
+        if (index % 10 != 0) continue;
+        Files::Write(Folders::Data() + "/Record/Fuzzed.json", text);
+        RecordManager::CleanCache();
+        for (const auto& [key, field] : table) {
+            ASSERT_NO_THROW(RecordManager::GetIntRecord("Fuzzed", key, 0)) << testing::PrintToString(text);
+            ASSERT_NO_THROW(RecordManager::GetBoolRecord("Fuzzed", key, false)) << testing::PrintToString(text);
+            ASSERT_NO_THROW(RecordManager::GetFloatRecord("Fuzzed", key, 0)) << testing::PrintToString(text);
+        }
     }
 }
 

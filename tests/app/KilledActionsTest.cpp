@@ -28,6 +28,12 @@ constexpr const char* kLobby = "consent\nwait-scene LevelScene 20\nwait 2\n";
 constexpr const char* kNextDay = "away 86400\nwait-window OfflineRewardWindow 5\n";
 constexpr const char* kNextDayRelaunch = "2026-12-19T10:05:00";
 constexpr const char* kSameDayRelaunch = "2026-12-18T10:03:00";
+/// The result of a match, claimed with its plain gold, and the way back to the lobby.
+constexpr const char* kClaimResult =
+    "wait-window GameEndWindow 200\nwait 3\ntap \"领取\"\nwait-scene LevelScene 15\nwait 3\n";
+/// A match of the player's team alone, which it wins when the clock runs out.
+constexpr const char* kAlone = "tap @OnClickBuff\nwait-window DebugWindow 5\ntap @OnTeamNumChange\nkey Backspace\n"
+                               "key Backspace\ntype \"1\"\nkey Enter\ntap @OnClickClose\nwait 1\n";
 const std::string kToZhaoYun = "tap-at 180 1218\nwait 1.5\n" + [] {
     std::string drags;
     for (int page = 0; page < 3; ++page) drags += "drag 460 520 160 520 0.4\nwait 1\n";
@@ -42,11 +48,13 @@ struct Action {
     std::vector<std::pair<const char*, const char*>> keys; ///< the records that must end as after one claim
     const char* relaunchClock = kSameDayRelaunch;
     const char* options = "--profile middling";
-    /// A purchase that did not land is not made again: it may end as before it.
+    /// A purchase or a match that did not land is not made again: it may end as before it.
     bool mayBeUndone = false;
     /// Inventories, items to their copies, whose copies must add up as after one claim, whatever a claim made again
     /// after the relaunch draws.
     std::vector<std::pair<const char*, const char*>> tallied = {};
+    /// Further options of the launch that claims.
+    const char* claimOptions = "";
 };
 
 const Action kActions[] = {
@@ -88,6 +96,26 @@ const Action kActions[] = {
      false,
      // The wooden chest's first two cards are equipment.
      {{"Equipment", "UserEquip"}}},
+    // A match counts, moves the stars and pays its gold all together, or none of it happens; the gold that a kill
+    // left unclaimed is paid at the relaunch.
+    {"lostMatch",
+     "",
+     std::string("tap \"开始战斗\"\nwait-scene GameScene 20\naway 21\n") + kClaimResult,
+     "",
+     {{"daytast", "duizhan"}, {"GameData", "GameStar"}, {"UserData", "Coin"}},
+     kSameDayRelaunch,
+     "--profile tutored",
+     true},
+    {"wonMatch",
+     kAlone,
+     std::string("tap \"开始战斗\"\nwait-scene GameScene 20\n") + kClaimResult,
+     "",
+     {{"daytast", "duizhan"}, {"daytast", "diyiming"}, {"GameData", "GameStar"}, {"UserData", "Coin"}},
+     "2026-12-18T10:06:00",
+     "--profile middling",
+     true,
+     {},
+     "--develop"},
 };
 
 class KilledActions : public testing::TestWithParam<Action> {
@@ -118,7 +146,7 @@ protected:
         std::string script = kLobby + action.before;
         if (steps > 0) script += fmt::format("end-after-steps {}\n", steps);
         script += action.claim + "end-after-steps off\n";
-        return Launch(data, script, "");
+        return Launch(data, script, action.claimOptions);
     }
 
     std::map<std::string, std::string> Read(const fs::path& data, const Action& action) const {

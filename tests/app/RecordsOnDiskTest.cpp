@@ -6,6 +6,7 @@
 #include "kit/NotPlainFiles.h"
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -45,6 +47,8 @@ struct Launch {
     std::chrono::milliseconds killAfter{0};
     /// The output takes the error lines too.
     bool withErrors = false;
+    /// Learns the game's process, for a test that ends it.
+    std::atomic<pid_t>* process = nullptr;
 };
 
 struct Outcome {
@@ -121,6 +125,7 @@ Outcome RunGame(const Folder& folder, const Launch& launch) {
         _exit(127);
     }
     close(pipeEnds[1]);
+    if (launch.process) *launch.process = child;
     close(errorEnds[1]);
     Outcome outcome;
     // Read beside the output, so that a flood of errors cannot fill its pipe and hold the game.
@@ -228,9 +233,27 @@ void ExpectKept(const Snapshot& before, const std::optional<fs::path>& damaged =
     }
 }
 
-enum class Damage { Truncated, Emptied, Noise, Nested, NestedMember, NumbersAsText };
-constexpr std::array kDamages{Damage::Truncated, Damage::Emptied,      Damage::Noise,
-                              Damage::Nested,    Damage::NestedMember, Damage::NumbersAsText};
+enum class Damage { Truncated, Emptied, Noise, Nested, NestedMember, NumbersAsText, OtherPlainTypes, IntsAtTheBottom };
+constexpr std::array kDamages{Damage::Truncated,       Damage::Emptied,        Damage::Noise,
+                              Damage::Nested,          Damage::NestedMember,   Damage::NumbersAsText,
+                              Damage::OtherPlainTypes, Damage::IntsAtTheBottom};
+
+/// Every whole number turned in turn into a flag and a fraction, each of a type of its own, as an edited file holds
+/// them.
+std::string WithOtherPlainTypes(const std::string& text) {
+    static const std::regex number(R"(m_type\\":2,\\"m_content\\":\\"(-?[0-9]+)\\")");
+    std::string changed;
+    std::size_t done = 0;
+    int count = 0;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator();
+         ++match) {
+        changed += text.substr(done, match->position() - done);
+        changed += count++ % 2 ? fmt::format(R"(m_type\":3,\"m_content\":\"{}.0\")", match->str(1))
+                               : R"(m_type\":1,\"m_content\":\"True\")";
+        done = match->position() + match->length();
+    }
+    return changed + text.substr(done);
+}
 
 std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) {
     switch (damage) {
@@ -250,6 +273,12 @@ std::string Damaged(const std::string& text, Damage damage, std::uint64_t seed) 
     case Damage::NumbersAsText: {
         static const std::regex number(R"((m_content\\":\\")(-?[0-9][0-9.E+-]*\\"))");
         return std::regex_replace(text, number, "$1p$2");
+    }
+    case Damage::OtherPlainTypes: return WithOtherPlainTypes(text);
+    // Every int at the bottom of the range, below any stage, level, count, item or balance that the game saves.
+    case Damage::IntsAtTheBottom: {
+        static const std::regex integer(R"((m_type\\":2,\\"m_content\\":\\")-?[0-9]+)");
+        return std::regex_replace(text, integer, "$01-2147483648");
     }
     }
     return text;
@@ -364,6 +393,27 @@ TEST(LongDamagedRecords, EachFileInTurnDamagedEveryWay) {
     DamageEachFile(true, PreparePlayed);
 }
 
+TEST(DamagedRecords, WholeNumbersOfOtherTypesInEveryFileAreKeptAsideAndReadAsDefaults) {
+    Folder folder("types");
+    PrepareMiddling(folder);
+    std::map<fs::path, std::string> damaged;
+    for (const fs::path& file : RecordFiles(folder.Data())) {
+        const std::string text = WithOtherPlainTypes(ReadAll(file));
+        if (text == ReadAll(file)) continue;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        damaged[file] = text;
+    }
+    ASSERT_TRUE(damaged.contains(folder.Data() / "Record/UserData.json"));
+
+    EXPECT_TRUE(ReachesPlayableScreen(RunGame(folder, {})));
+    for (const auto& [file, text] : damaged) {
+        if (ReadAll(file) != text) {
+            EXPECT_EQ(ReadAll(file.string() + ".damaged"), text) << file;
+        }
+    }
+    EXPECT_TRUE(fs::exists(folder.Data() / "Record/UserData.json.damaged"));
+}
+
 TEST(DamagedRecords, AFullDiskLeavesEveryRecordAsItWas) {
     Folder folder("full");
     PrepareMiddling(folder);
@@ -409,6 +459,53 @@ TEST(DamagedRecords, SettingsThatAreAFolderAreKeptAndALockThatIsAFolderRefusesTh
     const Outcome refused = RunGame(folder, {.withErrors = true});
     EXPECT_NE(refused.status, 0);
     EXPECT_THAT(refused.output, testing::HasSubstr(".lock is not the game's lock file; remove it to start the game"));
+    EXPECT_EQ(Take(folder.Data()), before);
+}
+
+/// Whether a process holds the lock on the file, as the system lists its locks; looking takes no lock itself.
+bool IsLocked(const fs::path& file) {
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    std::ifstream locks("/proc/locks");
+    const std::string inode = fmt::format(":{} ", info.st_ino);
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("FLOCK") != std::string::npos && line.find(inode) != std::string::npos) return true;
+    return false;
+}
+
+TEST(DamagedRecords, ALockThatCannotBeOpenedIsReplacedAndKeepsASecondCopyOut) {
+    Folder folder("lock");
+    PrepareMiddling(folder);
+    const fs::path lock = folder.Data() / ".lock";
+    fs::remove(lock);
+    fs::create_symlink(folder.Path() / "gone" / "lock", lock);
+    std::atomic<pid_t> first = 0;
+    std::thread running([&] { RunGame(folder, {.script = "consent\nmonkey 36000\n", .process = &first}); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!IsLocked(lock) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(IsLocked(lock)) << "the first copy runs without the lock";
+    const Outcome second = RunGame(folder, {.withErrors = true});
+    kill(first, SIGKILL);
+    running.join();
+    EXPECT_NE(second.status, 0);
+    EXPECT_THAT(second.output, testing::HasSubstr("another copy of the game is already using"));
+}
+
+TEST(DamagedRecords, ALockThatCanBeNeitherOpenedNorReplacedRefusesTheStart) {
+    Folder folder("stuck-lock");
+    PrepareMiddling(folder);
+    const fs::path lock = folder.Data() / ".lock";
+    fs::permissions(lock, fs::perms::none);
+    fs::permissions(folder.Data(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const Snapshot before = Take(folder.Data());
+    const Outcome refused = RunGame(folder, {.unprivileged = true, .withErrors = true});
+    fs::permissions(folder.Data(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_NE(refused.status, 0);
+    EXPECT_THAT(refused.output, testing::HasSubstr(fmt::format(
+                                    "the lock file {} cannot be opened: Permission denied; remove it", lock.string())));
+    EXPECT_EQ(std::ranges::count(refused.output, '\n'), 1) << refused.output;
     EXPECT_EQ(Take(folder.Data()), before);
 }
 

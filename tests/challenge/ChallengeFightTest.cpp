@@ -13,6 +13,7 @@
 #include "data/profile/UserData.h"
 #include "engine/base/Console.h"
 #include "engine/base/Random.h"
+#include "engine/gui/Inspect.h"
 #include "engine/gui/Text.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
@@ -110,20 +111,44 @@ TEST_F(ChallengeFight, AHitLandsOnceOrTwiceAndItsNumberShowsWhatItTook) {
         expectedDoubles += isDouble ? 1 : 0;
         Random::Seed(static_cast<std::uint64_t>(i));
         const float before = target.heroLife;
-        target.BeAttack(10);
-        EXPECT_FLOAT_EQ(before - target.heroLife, isDouble ? 20.f : 10.f) << "hit " << i;
+        target.BeAttack(1);
+        EXPECT_FLOAT_EQ(before - target.heroLife, isDouble ? 2.f : 1.f) << "hit " << i;
     }
-    // No time has passed, so every number is still up, under the hero's row.
+    // No time has passed, so every number is still up, under the hero's row; where the numbers fill all the room
+    // around the hero, hits of one kind add up, so each kind's numbers together tell all its hits.
     int normal = 0, doubled = 0;
     for (Object* child : target.Owner().Parent()->Children()) {
         const bool isDouble = child->Name().starts_with("DamageUI3");
         if (!child->IsActive() || (!isDouble && !child->Name().starts_with("DamageUI2"))) continue;
         const std::string shown = child->Require<DamageUI>().damageText->Require<WorldText>().text;
-        EXPECT_EQ(shown, isDouble ? "-20" : "-10");
-        ++(isDouble ? doubled : normal);
+        ASSERT_EQ(shown[0], '-');
+        (isDouble ? doubled : normal) += std::stoi(shown.substr(1));
     }
-    EXPECT_EQ(normal + doubled, kHits);
-    EXPECT_EQ(doubled, expectedDoubles);
+    EXPECT_EQ(doubled, 2 * expectedDoubles);
+    EXPECT_EQ(normal, kHits - expectedDoubles);
+}
+
+TEST_F(ChallengeFight, NumbersSpreadApartInsideTheScreenAndOffThePanels) {
+    Own({DW}, 10);
+    BattleScene& scene = Start({LB, DC, ZhaoYun}, {10, 10, 10});
+    // Hits on the heroes at both ends of the row and in the middle, several each, as the fight's attackers deal them.
+    for (const Ref<BattleObj>& hero : scene.battleTeamHero) hero->heroLife = 1e6f;
+    for (int hit = 0; hit < 6; ++hit)
+        for (const Ref<BattleObj>& hero : scene.battleTeamHero) hero->BeAttack(1500 + 100 * static_cast<float>(hit));
+    World::RunFrame(kFrame);
+    std::vector<Rect> numbers;
+    for (const VisibleLabel& label : Inspect::Labels())
+        if (label.inWorld && !label.covered) {
+            EXPECT_FALSE(label.cut) << label.text;
+            numbers.push_back(label.rect);
+        }
+    // A few may add up where a hero is crowded with numbers.
+    EXPECT_GE(numbers.size(), 12u);
+    const Rect sides = ScreenRectOf(*scene.canvas->FindDescendant("Sides"));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_TRUE(numbers[i].Intersect(sides).IsEmpty()) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(numbers[i].Intersect(numbers[j]).IsEmpty()) << i << " " << j;
+    }
 }
 
 TEST_F(ChallengeFight, StrikesKeepTheirRateAndTheCharmHitsOnArrival) {

@@ -5,6 +5,7 @@
 #include "kit/NotPlainFiles.h"
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/resource.h>
@@ -75,7 +76,7 @@ TEST_F(Records, FilesKeepTheirExactTextAndKeyOrder) {
     EXPECT_EQ(GetTRecord("Equipment", "UserEquip", Inventory()), inventory);
 }
 
-TEST_F(Records, EveryKindOfValueReadsBackAndAPlainValueOfTheWrongKindThrows) {
+TEST_F(Records, EveryKindOfValueReadsBackAndABadRecordNameThrows) {
     const std::string awkward = "\"\\\n/我😀";
     SaveRecord("R", awkward, awkward);
     SaveRecord("R", "literal", "text");
@@ -92,7 +93,6 @@ TEST_F(Records, EveryKindOfValueReadsBackAndAPlainValueOfTheWrongKindThrows) {
     EXPECT_EQ(GetTRecord("R", "hero", Hero::DW), Hero::LB);
     EXPECT_EQ(GetTRecord("R", "gold", 0.0), 1e15);
     EXPECT_EQ(GetIntRecord("R", "time", 0), 1'800'000'000);
-    EXPECT_ANY_THROW(GetIntRecord("R", "flag", 0));
     EXPECT_ANY_THROW(SaveRecord("../R", "key", 1));
     EXPECT_ANY_THROW(GetIntRecord(std::string("R\0x", 3), "key", 1));
 }
@@ -134,6 +134,99 @@ TEST_F(Records, ANumberStoredAsTextThatDoesNotReadIsDamageWhoseCopyIsKept) {
         EXPECT_EQ(Text("R"), "{" + Member("a", 1) + "," + Member("c", 3) + "}");
     }
     EXPECT_FALSE(Files::Exists(Path("R") + ".damaged." + std::to_string(copies + 1)));
+}
+
+TEST_F(Records, APlainValueOfAnotherTypeIsDamageWhoseCopyIsKept) {
+    struct Case {
+        FieldType stored;
+        const char* content;
+        std::function<bool()> readsDefault;
+    };
+    const Case cases[] = {
+        {FieldType::Bool, "True", [] { return GetIntRecord("R", "n", 7) == 7; }},
+        {FieldType::Float, "800.0", [] { return GetIntRecord("R", "n", 7) == 7; }},
+        {FieldType::Float, "0.5", [] { return GetBoolRecord("R", "n", true); }},
+        {FieldType::Int, "1", [] { return !GetBoolRecord("R", "n", false); }},
+        {FieldType::Bool, "False", [] { return GetFloatRecord("R", "n", 2.5f) == 2.5f; }},
+        {FieldType::String, "True", [] { return GetFloatRecord("R", "n", 2.5f) == 2.5f; }},
+    };
+    int copies = 0;
+    for (const auto& [stored, content, readsDefault] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(stored), content));
+        CleanCache();
+        const std::string text = "{" + Member("a", 1) +
+                                 fmt::format(R"(,"n":"{{\"m_type\":{},\"m_content\":\"{}\",\"m_enumType\":\"\"}}"}})",
+                                             static_cast<int>(stored), content);
+        Files::Write(Path("R"), text);
+        for (int read = 0; read < 2; ++read) {
+            bool isDefault = false;
+            EXPECT_NO_THROW(isDefault = readsDefault());
+            EXPECT_TRUE(isDefault);
+        }
+        EXPECT_EQ(Files::Read(Path("R") + ".damaged" + (++copies > 1 ? "." + std::to_string(copies) : "")), text);
+        EXPECT_TRUE(SaveRecord("R", "c", 3));
+        EXPECT_EQ(Text("R"), "{" + Member("a", 1) + "," + Member("c", 3) + "}");
+    }
+    // A whole number reads as a fraction and a fraction's text as text: neither is damage.
+    SaveRecord("R", "n", 5);
+    SaveRecord("R", "f", 0.5f);
+    EXPECT_EQ(GetFloatRecord("R", "n", 0), 5.f);
+    EXPECT_EQ(GetStringRecord("R", "f", ""), "0.5");
+    EXPECT_FALSE(Files::Exists(Path("R") + ".damaged." + std::to_string(copies + 1)));
+}
+
+TEST_F(Records, AGrownRecordKeepsItsBytesAndOrderAndCostsInProportionToItsLength) {
+    struct Spelling {
+        const char* inFile;
+        const char* read;
+        /// The file gives the second key again at its end, with another value.
+        bool repeats;
+    };
+    // Keys of plain text, which a file of them reads in one pass, and keys that the file spells with escapes.
+    const Spelling spellings[] = {{"EarnDiamond_Chest1_2026_1_", "EarnDiamond_Chest1_2026_1_", false},
+                                  {R"(\u7b7e\u5230_)", "签到_", true}};
+    for (const auto& [spelt, read, repeats] : spellings) {
+        SCOPED_TRACE(read);
+        const auto value = [repeats = repeats](int key) { return repeats && key == 1 ? 4 : key % 5; };
+        // The CPU time of reading every key of a record of that many, one of them damaged, and saving two.
+        const auto measure = [&, spelt = spelt, read = read, repeats = repeats](int keys) {
+            const int damaged = keys / 3, changed = keys / 2;
+            const auto named = [&](int key) { return spelt + std::to_string(key); };
+            std::string text = "{", kept = "{";
+            for (int key = 0; key < keys; ++key) {
+                const std::string member =
+                    key == damaged
+                        ? fmt::format(R"("{}":"{{\"m_type\":1,\"m_content\":\"True\",\"m_enumType\":\"\"}}")",
+                                      named(key))
+                        : Member(named(key), key % 5);
+                text += (key > 0 ? "," : "") + member;
+                if (key != damaged) kept += (key > 0 ? "," : "") + Member(named(key), key == changed ? 9 : value(key));
+            }
+            if (repeats) text += "," + Member(named(1), value(1));
+            Files::Write(Path("Chest"), text + "}");
+            CleanCache();
+            timespec before{}, after{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+            int wrong = 0;
+            for (int key = 0; key < keys; ++key)
+                wrong += GetIntRecord("Chest", read + std::to_string(key), -1) != (key == damaged ? -1 : value(key));
+            SaveRecord("Chest", read + std::to_string(changed), 9);
+            SaveRecord("Chest", "New", 1);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+            EXPECT_EQ(wrong, 0);
+            // The key saved again keeps its place, a repeated one its first place with its last value, the new one
+            // goes last and the damaged one is left out.
+            EXPECT_EQ(Text("Chest"), kept + "," + Member("New", 1) + "}");
+            return (after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) * 1e-9;
+        };
+        // The least of three runs, as the machine's load allows; ten times the keys cost about ten times as much.
+        double small = 1e9, large = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            small = std::min(small, measure(2000));
+            large = std::min(large, measure(20000));
+        }
+        EXPECT_LT(large, 30 * small) << small << " s for 2,000 keys, " << large << " s for 20,000";
+    }
 }
 
 TEST_F(Records, TheCacheHoldsUntilTheNextSave) {

@@ -8,11 +8,15 @@
 #include "data/DataManage.h"
 #include "data/GameData.h"
 #include "data/tables/Tables.h"
+#include "economy/RewardWindows.h"
 #include "economy/TierRewards.h"
+#include "economy/TimedGifts.h"
+#include "engine/platform/Device.h"
 #include "kit/Money.h"
 #include "lobby/LevelSceneBtn.h"
 #include "match/GameEndWindow.h"
 #include "services/ADManager.h"
+#include "services/NativeMessages.h"
 
 #include <set>
 
@@ -270,6 +274,44 @@ TEST_F(AllAdverts, EveryAdvertPaysItsOwnAmount) {
             << "no case for " << EnumName(static_cast<ADType>(value));
     EXPECT_EQ(paid.size(), 30u);
     EXPECT_TRUE(AdvertPayouts::handlers[static_cast<int>(ADFail)]);
+}
+
+// On a phone the advert answers well after the tap. The offline window stays, with its plain claim, until the advert is
+// on the screen: through a failed advert, one that never answers, and a second tap that the click lock refuses.
+TEST_F(AllAdverts, AnAdvertButtonClosesItsWindowOnlyOnceTheAdvertShows) {
+    Device::SetIdentity(Platform::Android);
+    EnterLobby();
+    GameData& data = GameData::Instance();
+    const double minute = MinuteGold();
+    for (const AdvertAnswer answer : {AdvertAnswer::fail, AdvertAnswer::none, AdvertAnswer::watch}) {
+        SCOPED_TRACE(EnumName(answer));
+        JavaStandIn::SetAdvertAnswer(answer);
+        UIManager::CloseAllUI();
+        kit::Run(6);
+        data.OfflineTime = 3600;
+        auto& offline = Open<OfflineRewardWindow>("OfflineRewardWindow");
+        const Balances before = Balances::Now();
+        const kit::MoneyLog money;
+        offline.OnClickVideotOfflineReward();
+        offline.OnClickVideotOfflineReward();
+        kit::Run(2);
+        if (answer == AdvertAnswer::watch) {
+            EXPECT_FALSE(IsOpen("OfflineRewardWindow"));
+            ExpectGold(money, before, OutputWay::Offline, 2 * 60 * minute);
+            continue;
+        }
+        ASSERT_TRUE(IsOpen("OfflineRewardWindow"));
+        offline.OnClickGetOfflineReward();
+        kit::Run(3);
+        ExpectGold(money, before, OutputWay::Offline, 60 * minute);
+    }
+    // The meal's double, the same button on another window.
+    JavaStandIn::SetAdvertAnswer(AdvertAnswer::none);
+    UIManager::CloseAllUI();
+    kit::Run(6);
+    Open<EatWindow>("EatWindow").UseVideoAddLife();
+    kit::Run(1);
+    EXPECT_TRUE(IsOpen("EatWindow"));
 }
 
 } // namespace

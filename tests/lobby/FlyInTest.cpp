@@ -223,21 +223,24 @@ TEST_F(FlyIn, TheResultLeftUnclaimedPaysItsPlainGoldOnce) {
     EnterLobby();
     UserData& user = UserData::Instance();
     user.SetCoin(0);
-    const auto showResult = [] {
+    const auto showResult = [&user] {
         auto& window = dynamic_cast<GameEndWindow&>(*UIManager::OpenUIWindow("GameEndWindow"));
         window.InitGameEnd(3);
         kit::Run(2);
+        // No match stands behind the window, so its gold is set as a match's end would have left it.
         window.addGold = 100;
+        user.SetOwedMatchGold(100);
         return &window;
     };
-    // To the background: saved there, for the system may end the game; the claim on return takes it, the double
-    // advert only the second half.
+    // The gold waits, owed, through the background; the double advert pays both halves and leaves nothing owed.
     GameEndWindow* window = showResult();
     Presence::Leave();
-    EXPECT_EQ(StoredGold(), 100);
+    EXPECT_EQ(StoredGold(), 0);
+    EXPECT_EQ(user.GetOwedMatchGold(), 100);
     Presence::Return();
     window->VideoCallBack();
     EXPECT_EQ(StoredGold(), 200);
+    EXPECT_EQ(user.GetOwedMatchGold(), 0);
     EXPECT_EQ(DataManage::Instance().addGoldNum, 200);
     ASSERT_TRUE(kit::RunUntil([] { return LevelScene::Instance() != nullptr; }, 10));
     kit::Run(3);
@@ -248,6 +251,7 @@ TEST_F(FlyIn, TheResultLeftUnclaimedPaysItsPlainGoldOnce) {
     showResult();
     Presence::Close();
     EXPECT_EQ(StoredGold(), 300);
+    EXPECT_EQ(user.GetOwedMatchGold(), 0);
     EXPECT_THAT(gains, ElementsAre("BattleFinish 100 金币"));
 }
 

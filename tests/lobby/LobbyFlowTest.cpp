@@ -881,6 +881,30 @@ TEST_F(LobbyFlow, TheOfflineWindowWaitsForItsAbsence) {
     }
 }
 
+// Without a time host the clock is the device's, which the player may set at will. Set back and forward again, it
+// measures only the time really away: the moment kept is the latest stored or seen while playing.
+TEST_F(LobbyFlow, AClockSetBackAndForthMeasuresOnlyTheTimeReallyAway) {
+    EnterLobby();
+    const GameData& data = GameData::Instance();
+    const auto returnAfter = [](double seconds) {
+        Presence::Leave();
+        Clock::Advance(seconds);
+        Presence::Return();
+        kit::Run(2);
+    };
+    // Left, back three hours, played, left again, and forward to two minutes after the first leave.
+    returnAfter(-10800);
+    returnAfter(10800 + 120 - 2);
+    EXPECT_NEAR(data.OfflineTime, 120, 3);
+    // An hour forward while playing, then back, then left for two minutes past the latest moment seen.
+    Clock::Advance(3600);
+    kit::Run(1.5f);
+    Clock::Advance(-3600);
+    returnAfter(3600 + 120);
+    EXPECT_NEAR(data.OfflineTime, 120, 3);
+    EXPECT_EQ(UIManager::GetUI("OfflineRewardWindow"), nullptr);
+}
+
 TEST_F(LobbyFlow, TheTimeClientReadsTheOffsetFromALoopbackServer) {
     httplib::Server server;
     const double serverMilliseconds = static_cast<double>(Clock::UtcMilliseconds() - 90'000);

@@ -126,6 +126,9 @@ TEST_F(MatchView, BannerShrinksThreeSecondsAfterEachCall) {
 }
 
 TEST_F(MatchView, FloatingNumbersShowTheirSignAndReturnToThePool) {
+    // The flags stand at the top, out of the numbers' way.
+    for (const Ref<FlageImage>& flag : view.flags) flag->SetPos({0, 5000}, *view.rectCanvas, 1);
+    World::RunFrame(kFrame);
     Object& unit = Object::Create("Unit");
     unit.SetPosition({3, 0, 4});
     view.ShowDamage(unit, 1234567);
@@ -163,6 +166,45 @@ TEST_F(MatchView, HitsOnOneSpotSpreadOutAndAddUpWhereNoRoomIsLeft) {
         for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(numbers[i].Intersect(numbers[j]).IsEmpty()) << i << " " << j;
 }
 
+bool Apart(const Rect& a, const Rect& b) {
+    return a.Intersect(b).IsEmpty();
+}
+
+TEST_F(MatchView, NumbersKeepOffPlatesAndControlsAndStepAsideWhenAPlateComes) {
+    const Box& canvas = *view.rectCanvas;
+    FlageImage& flag = *view.flags.at(0);
+    const auto layOut = [&](Vec2 at) {
+        for (int frame = 0; frame < 2; ++frame) {
+            for (const Ref<FlageImage>& other : view.flags) other->SetPos({0, 5000}, canvas, 1);
+            flag.SetPos(at, canvas, 1234);
+            World::RunFrame(kFrame);
+        }
+    };
+    const auto expectClear = [&](const char* when) {
+        std::vector<Rect> keepOff = view.KeepClear();
+        keepOff.push_back(flag.Spot().plate);
+        int numbers = 0;
+        for (const VisibleLabel& label : Inspect::Labels()) {
+            if (!label.inWorld) continue;
+            ++numbers;
+            for (const Rect& piece : keepOff) EXPECT_TRUE(Apart(label.rect, piece)) << when << " " << label.text;
+        }
+        EXPECT_GT(numbers, 0) << when;
+    };
+    layOut({0, -200});
+    // Hits on a unit right under the plate, whose numbers would stand on it.
+    const Rect plate = flag.Spot().plate;
+    Object& unit = Object::Create("Unit");
+    unit.SetPosition(view.worldCamera->ViewportToGround(plate.Center() / Vec2(Device::ScreenSize())));
+    for (int hit = 0; hit < 6; ++hit) view.ShowDamage(unit, 100 + 10 * hit);
+    World::RunFrame(kFrame);
+    expectClear("popping up");
+    // The team walks on, and its plate comes over the numbers showing.
+    const Object& number = view.fxParent->Child(0);
+    layOut(view.GetCanvasPos(number.Position()) - Vec2(0, 96));
+    expectClear("covered");
+}
+
 TEST_F(MatchView, FlagsStayInsideTheCanvas) {
     FlageImage& flag = *view.flags.at(0);
     const Box& canvas = *view.rectCanvas;
@@ -184,13 +226,13 @@ TEST_F(MatchView, FlagsStayInsideTheCanvas) {
     EXPECT_EQ(flag.rankText->GetText(), "1.50 K");
 }
 
-bool Apart(const Rect& a, const Rect& b) {
-    return a.Intersect(b).IsEmpty();
-}
-
 /// Where the flag's plate, pennant and skill icon stand on the screen.
 Rect WholeFlag(const FlageImage& flag) {
     return flag.Spot().plate;
+}
+
+bool Drawn(const FlageImage& flag) {
+    return flag.image->Owner().LocalScale().x > 0;
 }
 
 TEST_F(MatchView, FlagsOfOnePlaceSpreadOffEachOtherAndTheControls) {
@@ -198,11 +240,11 @@ TEST_F(MatchView, FlagsOfOnePlaceSpreadOffEachOtherAndTheControls) {
     struct Case {
         Vec2 team;
         int count;
-        bool compact;
+        int pills; ///< Compact plates of their own; then one marker counts the rest.
     };
     // Teams off the screen at one side, at the bottom behind the buttons, and a crowd on one spot in the middle.
     const std::vector<Case> cases{
-        {{5000, 200}, 3, false}, {{5000, 200}, 6, true}, {{0, -5000}, 4, true}, {{0, 0}, 4, false}};
+        {{5000, 200}, 3, 0}, {{5000, 200}, 6, 2}, {{0, -5000}, 4, 2}, {{0, -5000}, 12, 2}, {{0, 0}, 4, 0}};
     for (const Case& c : cases) {
         for (int frame = 0; frame < 2; ++frame) {
             for (int team = 0; team < c.count; ++team) {
@@ -212,44 +254,71 @@ TEST_F(MatchView, FlagsOfOnePlaceSpreadOffEachOtherAndTheControls) {
             World::RunFrame(kFrame);
         }
         const std::vector<Rect> controls = view.KeepClear();
+        int drawn = 0;
         for (int team = 0; team < c.count; ++team) {
             const FlageImage& flag = *view.flags.at(team);
+            const bool marker = c.pills > 0 && team == c.pills;
+            // Beyond a few on one edge, the flags fold into one marker that counts them.
+            EXPECT_EQ(Drawn(flag), c.pills == 0 || team <= c.pills) << c.count << " " << team;
+            if (!Drawn(flag)) continue;
+            ++drawn;
             const Rect plate = WholeFlag(flag);
             EXPECT_FALSE(plate.IsEmpty());
             for (int other = 0; other < team; ++other)
-                EXPECT_TRUE(Apart(plate, WholeFlag(*view.flags.at(other)))) << c.team.x << " " << team << " " << other;
+                EXPECT_TRUE(Apart(plate, WholeFlag(*view.flags.at(other))))
+                    << c.team.x << " " << team << " " << other << " " << plate.x << "," << plate.y << " " << plate.width
+                    << "x" << plate.height << " vs " << WholeFlag(*view.flags.at(other)).x << ","
+                    << WholeFlag(*view.flags.at(other)).y << " " << WholeFlag(*view.flags.at(other)).width;
             for (const Rect& control : controls) EXPECT_TRUE(Apart(plate, control)) << c.team.y << " " << team;
-            // Many on one edge fold into a plate of their team's colour.
-            EXPECT_EQ(flag.teamColor->Owner().LocalScale().x == 0, c.compact) << c.team.x << " " << team;
-            if (c.compact) {
+            // Pinned flags beside others fold into a plate of their team's colour.
+            EXPECT_EQ(flag.teamColor->Owner().LocalScale().x == 0, c.pills > 0) << c.team.x << " " << team;
+            if (marker) {
+                EXPECT_EQ(flag.rankText->GetText(), "+" + std::to_string(c.count - c.pills)) << c.count;
+            } else if (c.pills > 0) {
                 EXPECT_EQ(flag.image->color, flag.teamColor->color);
             }
         }
+        EXPECT_EQ(drawn, c.pills > 0 ? c.pills + 1 : c.count);
         for (const Ref<FlageImage>& flag : view.flags) flag->SetPos({0, 5000}, canvas, 1);
     }
+}
+
+/// What of a flag's caption and bubble shows, each with the room it takes; the bubble's tail counts.
+std::vector<Rect> Notes(const FlageImage& flag) {
+    std::vector<Rect> notes;
+    if (flag.skillZiti->IsActiveSelf() && flag.skillZiti->LocalScale().x > 0)
+        notes.push_back(ScreenRectOf(*flag.skillZiti));
+    if (flag.talkObj->IsActiveSelf() && flag.talkObj->LocalScale().x > 0) {
+        Rect bubble = ScreenRectOf(*flag.talkObj);
+        for (const Object* part : flag.talkObj->Children())
+            if (part->Get<Box>()) {
+                const Rect tail = ScreenRectOf(*part);
+                bubble = Rect::FromCorners(glm::min(bubble.Min(), tail.Min()), glm::max(bubble.Max(), tail.Max()));
+            }
+        notes.push_back(bubble);
+    }
+    return notes;
 }
 
 TEST_F(MatchView, CaptionsAndBubblesKeepOffEveryPlateAndOnTheScreen) {
     const Box& canvas = *view.rectCanvas;
     const Rect screen = canvas.ScreenRect();
+    for (const Ref<FlageImage>& flag : view.flags) flag->SetPos({0, 5000}, canvas, 1);
     for (const float side : {-5000.f, 0.f, 5000.f}) {
-        for (int team = 0; team < 4; ++team) {
+        for (int team = 0; team < 3; ++team) {
             FlageImage& flag = *view.flags.at(team);
             flag.SetName("电脑" + std::to_string(team + 1));
-            flag.ShowSkillZiti(1000);
+            flag.ShowSkillZiti(1000 * (team + 1));
             flag.ShowTalk("在座的各位都是辣鸡！");
         }
         for (int frame = 0; frame < 2; ++frame) {
-            for (int team = 0; team < 4; ++team) view.flags.at(team)->SetPos({side, -100.f + 30 * team}, canvas, 1);
+            for (int team = 0; team < 3; ++team) view.flags.at(team)->SetPos({side, -100.f + 30 * team}, canvas, 1);
             World::RunFrame(kFrame);
         }
         std::vector<Rect> plates, notes;
-        for (int team = 0; team < 4; ++team) {
-            const FlageImage& flag = *view.flags.at(team);
-            plates.push_back(WholeFlag(flag));
-            for (const Ref<Object>& note : {flag.skillZiti, flag.talkObj})
-                if (note->IsActiveSelf() && note->LocalScale().x > 0) notes.push_back(ScreenRectOf(*note));
-        }
+        for (const Ref<FlageImage>& flag : view.flags)
+            if (Drawn(*flag)) plates.push_back(WholeFlag(*flag));
+        for (int team = 0; team < 3; ++team) std::ranges::copy(Notes(*view.flags.at(team)), std::back_inserter(notes));
         // Some may wait for room, but most find it.
         EXPECT_GE(notes.size(), 4u) << side;
         for (std::size_t i = 0; i < notes.size(); ++i) {
@@ -257,6 +326,44 @@ TEST_F(MatchView, CaptionsAndBubblesKeepOffEveryPlateAndOnTheScreen) {
             EXPECT_LE(notes[i].Max().x, screen.Max().x + 0.5f) << side;
             for (const Rect& plate : plates) EXPECT_TRUE(Apart(notes[i], plate)) << side << " " << i;
             for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(Apart(notes[i], notes[j])) << side << " " << i;
+        }
+    }
+}
+
+TEST_F(MatchView, CaptionsTakeTurnsAtMostFourAtOnceEachBesideItsOwnPlate) {
+    const Box& canvas = *view.rectCanvas;
+    // Seven heroes across the screen cast at once, three of them the same skill.
+    const std::vector<int> skills{1000, 1000, 2000, 3000, 1000, 4000, 1001};
+    for (int frame = 0; frame < 90; ++frame) {
+        for (std::size_t team = 0; team < view.flags.size(); ++team) {
+            const bool casting = team < skills.size();
+            const std::size_t rowOf = team / 4;
+            const auto column = static_cast<float>(team % 4), row = static_cast<float>(rowOf);
+            view.flags[team]->SetPos(casting ? Vec2(-300 + 200 * column, -400 + 250 * row) : Vec2(0, 5000), canvas, 1);
+        }
+        if (frame == 0)
+            for (std::size_t team = 0; team < skills.size(); ++team) view.flags[team]->ShowSkillZiti(skills[team]);
+        World::RunFrame(kFrame);
+        std::vector<int> named;
+        for (std::size_t team = 0; team < skills.size(); ++team) {
+            const FlageImage& flag = *view.flags[team];
+            if (!flag.skillZiti->IsActiveSelf() || flag.skillZiti->LocalScale().x == 0) continue;
+            named.push_back(skills[team]);
+            // Beside its plate, not somewhere it could be taken for another's.
+            const Rect plate = WholeFlag(flag), caption = *flag.Spot().caption;
+            const Vec2 apart = glm::max(Vec2(0), glm::max(plate.Min() - caption.Max(), caption.Min() - plate.Max()));
+            EXPECT_LE(glm::length(apart), 12) << frame << " " << team;
+        }
+        EXPECT_LE(named.size(), 4u) << frame;
+        std::ranges::sort(named);
+        EXPECT_EQ(std::ranges::adjacent_find(named), named.end()) << frame;
+        // Every skill named gets its turn; the third cast of one skill comes too late and gives up.
+        if (frame == 0) {
+            EXPECT_EQ(named, (std::vector<int>{1000, 2000, 3000, 4000}));
+        } else if (frame == 40) {
+            EXPECT_EQ(named, (std::vector<int>{1000, 1001}));
+        } else if (frame == 75) {
+            EXPECT_TRUE(named.empty());
         }
     }
 }

@@ -255,8 +255,10 @@ void Dump(const Arguments&) {
         return Json::array({rect.x, rect.y, rect.z, rect.w});
     };
     dump["labels"] = Json::array();
+    // What a player sees: not what lies under a dialog, a cover or a control.
     for (const VisibleLabel& label : Inspect::Labels())
-        dump["labels"].push_back({{"text", label.text}, {"rect", pixels(label.rect)}});
+        if (!label.covered)
+            dump["labels"].push_back({{"text", label.text}, {"kind", KindOf(label)}, {"rect", pixels(label.rect)}});
     for (const VisibleControl& control : Inspect::Controls())
         dump["controls"].push_back({{"handler", control.handler},
                                     {"text", control.texts.empty() ? "" : control.texts.front()},

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace game {
 namespace {
@@ -38,24 +39,90 @@ bool IsShallow(std::string_view text) {
     return true;
 }
 
-Json Convert(const Parsed& parsed) {
-    if (parsed.is_object()) {
-        Json::Members members;
-        for (const auto& member : parsed.items()) members.emplace_back(member.key(), Convert(member.value()));
-        return {std::move(members)};
+/// Builds the values straight from the parser's events. The parser's own document would find each key of an object by
+/// a scan of the keys before it, which makes reading a record of thousands of keys take seconds.
+class Builder : public nlohmann::json_sax<Parsed> {
+public:
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add({value}); }
+    bool number_integer(std::int64_t value) override { return Add({value}); }
+    bool number_unsigned(std::uint64_t value) override {
+        if (std::in_range<std::int64_t>(value)) return Add({static_cast<std::int64_t>(value)});
+        return Add({static_cast<double>(value)});
     }
-    if (parsed.is_array()) {
-        Json::Array items;
-        for (const Parsed& item : parsed) items.push_back(Convert(item));
-        return {std::move(items)};
+    bool number_float(double value, const std::string&) override { return Add({value}); }
+    bool string(std::string& value) override { return Add({std::move(value)}); }
+    bool binary(Parsed::binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Begin({Json::Members{}}); }
+    bool key(std::string& name) override {
+        m_open.back().key = std::move(name);
+        return true;
     }
-    if (parsed.is_string()) return {parsed.get<std::string>()};
-    if (parsed.is_boolean()) return {parsed.get<bool>()};
-    const bool tooLarge = parsed.is_number_unsigned() && !std::in_range<std::int64_t>(parsed.get<std::uint64_t>());
-    if (parsed.is_number_float() || tooLarge) return {parsed.get<double>()};
-    if (parsed.is_number()) return {parsed.get<std::int64_t>()};
-    return {};
-}
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Begin({Json::Array{}}); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    std::optional<Json> Result() { return std::move(m_result); }
+
+private:
+    struct Container {
+        Json value;
+        /// The name of the member whose value comes next.
+        std::string key;
+        /// Each member's place, once the object is too long to search.
+        std::unordered_map<std::string, std::size_t> places;
+    };
+
+    /// Far longer than the objects of settings and fields, which a scan answers faster than a hash.
+    static constexpr std::size_t kScanned = 16;
+
+    bool Begin(Json value) {
+        m_open.push_back({std::move(value), {}, {}});
+        return true;
+    }
+    bool Close() {
+        Json value = std::move(m_open.back().value);
+        m_open.pop_back();
+        return Add(std::move(value));
+    }
+
+    bool Add(Json value) {
+        if (m_open.empty()) {
+            m_result = std::move(value);
+            return true;
+        }
+        Container& open = m_open.back();
+        if (auto* items = std::get_if<Json::Array>(&open.value.value)) {
+            items->push_back(std::move(value));
+            return true;
+        }
+        // As the document would: a repeated name keeps its first place and takes the last value.
+        auto& members = std::get<Json::Members>(open.value.value);
+        if (JsonMember* same = Member(open, members)) {
+            same->second = std::move(value);
+        } else {
+            if (!open.places.empty() || members.size() == kScanned)
+                for (std::size_t place = open.places.size(); place < members.size(); ++place)
+                    open.places.emplace(members[place].first, place);
+            if (!open.places.empty()) open.places.emplace(open.key, members.size());
+            members.emplace_back(std::move(open.key), std::move(value));
+        }
+        return true;
+    }
+
+    static JsonMember* Member(Container& open, Json::Members& members) {
+        if (open.places.empty()) {
+            const auto same = std::ranges::find(members, open.key, &JsonMember::first);
+            return same != members.end() ? &*same : nullptr;
+        }
+        const auto place = open.places.find(open.key);
+        return place != open.places.end() ? &members[place->second] : nullptr;
+    }
+
+    std::vector<Container> m_open;
+    std::optional<Json> m_result;
+};
 
 template <class T>
 const T& Expect(const Json& json, const char* what) {
@@ -86,15 +153,38 @@ std::optional<Json> Json::Parse(std::string_view text) {
     if (text.find('\0') != text.npos) return std::nullopt;
     // A damaged or edited text nested thousands deep would overflow the stack.
     if (!IsShallow(text)) return std::nullopt;
-    const Parsed parsed = Parsed::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return Convert(parsed);
+    Builder builder;
+    if (!Parsed::sax_parse(text, &builder)) return std::nullopt;
+    return builder.Result();
+}
+
+void Json::AppendQuoted(std::string& out, std::string_view text) {
+    const auto isPlain = [](char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; };
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    out += '"';
+    // Runs of plain characters, most of every record, go across whole. A UTF-8 character holds no ASCII byte, so a run
+    // of other bytes that ends at one holds whole characters.
+    while (!text.empty()) {
+        const std::size_t plain = std::ranges::find_if_not(text, isPlain) - text.begin();
+        out.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty()) break;
+        if (isAscii(text.front())) {
+            AppendEscaped(out, static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::size_t wide = std::ranges::find_if(text, isAscii) - text.begin();
+        for (const char32_t character : DecodeUtf8(text.substr(0, wide))) AppendEscaped(out, character);
+        text.remove_prefix(wide);
+    }
+    out += '"';
 }
 
 std::string Json::Quote(std::string_view text) {
-    std::string out = "\"";
-    for (const char32_t character : DecodeUtf8(text)) AppendEscaped(out, character);
-    return out + '"';
+    std::string out;
+    AppendQuoted(out, text);
+    return out;
 }
 
 const Json* Json::Find(std::string_view name) const {

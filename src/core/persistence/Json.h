@@ -24,6 +24,7 @@ struct Json {
     static std::optional<Json> Parse(std::string_view text);
     /// The text as a JSON string, with everything outside printable ASCII escaped.
     static std::string Quote(std::string_view text);
+    static void AppendQuoted(std::string& out, std::string_view text);
 
     template <class T>
     bool Is() const {

@@ -24,6 +24,11 @@ struct CachedRecord {
     bool isReadFailureReported = false;
     /// The bytes of a damaged file, until they have been copied aside.
     std::optional<std::string> damagedText;
+    /// The new text of the file, made once for all the tries to write it: a change that waits for a disk with room
+    /// is tried again every frame.
+    std::optional<std::string> unwrittenText;
+    /// The file as read has a copy aside already, so further damage found in it needs none.
+    bool isKeptAside = false;
 };
 
 std::map<std::string, CachedRecord> s_RecordCache;
@@ -87,7 +92,21 @@ void KeepDamagedText(const std::string& recordName, CachedRecord& record) {
     if (!record.damagedText) return;
     const std::string path = Files::KeepAside(FilePath(recordName), *record.damagedText);
     record.damagedText.reset();
+    record.isKeptAside = true;
     Report(recordName, "is damaged; a copy is kept as " + path);
+}
+
+/// Copies the file as it stands on disk aside, for damage that only a reader can tell.
+CachedRecord& KeepDamagedFile(const std::string& recordName) {
+    CachedRecord& record = Entry(recordName);
+    if (record.isKeptAside) return record;
+    try {
+        record.damagedText = Files::Read(FilePath(recordName));
+        KeepDamagedText(recordName, record);
+    } catch (const std::runtime_error& error) {
+        Report(recordName, fmt::format("is damaged and cannot be copied aside: {}", error.what()));
+    }
+    return record;
 }
 
 /// Reads the file and lays the waiting changes over it. Throws when the file is there but cannot be read.
@@ -99,6 +118,7 @@ void ReadFile(const std::string& recordName, CachedRecord& record) {
     auto [table, isDamaged] = RecordTable::Analysis(ResourceIOTool::WithoutByteOrderMark(text));
     for (const auto& [key, field] : *record.table) table[key] = field;
     *record.table = std::move(table);
+    record.unwrittenText.reset();
     record.isRead = true;
     if (isDamaged) record.damagedText = text;
 }
@@ -110,16 +130,15 @@ std::vector<std::string> UnwrittenNames() {
     return names;
 }
 
-/// A plain read of a field that the store itself wrote as another plain type is the caller's mistake and throws. Any
-/// other text that does not read (a changed byte in a number, a number stored as text) can only come from damage.
+/// A plain field whose text does not read as what the caller asks for (a changed byte in a number, a number stored as
+/// text, a flag or a fraction where a count belongs) can only come from damage or an edited file: a read that threw
+/// would fail every frame, so it gives the default.
 template <class T>
 T GetPlainField(const std::string& recordName, const std::string& key, T defaultValue) {
     const auto table = GetData(recordName);
     try {
         return table->GetRecord(key, defaultValue);
     } catch (const std::logic_error&) {
-        const FieldType type = table->at(key).m_type;
-        if (type == FieldType::Bool || type == FieldType::Int || type == FieldType::Float) throw;
         KeepUnreadable(recordName, key);
         return defaultValue;
     }
@@ -138,7 +157,8 @@ std::vector<RecordJournal::Entry> PendingEntries() {
             ReportUnsaved(name, error);
             continue;
         }
-        entries.push_back({name, record.table->Serialize()});
+        if (!record.unwrittenText) record.unwrittenText = record.table->Serialize();
+        entries.push_back({name, *record.unwrittenText});
     }
     if (std::exchange(s_withPreferences, false))
         if (const auto unflushed = Preferences::PeekUnflushed())
@@ -234,6 +254,7 @@ bool SaveData(const std::string& recordName, const RecordTable& data) {
     if (s_stopped) return false;
     CachedRecord& record = Entry(recordName);
     *record.table = data;
+    record.unwrittenText.reset();
     record.isUnwritten = true;
     if (s_batchDepth > 0) return true;
     Commit();
@@ -308,6 +329,7 @@ void Recover() {
         }
         CachedRecord& record = s_RecordCache[name];
         record.table = std::make_shared<RecordTable>(RecordTable::Analysis(content).table);
+        record.unwrittenText.reset();
         record.isRead = true;
         record.isUnwritten = true;
     }
@@ -315,16 +337,45 @@ void Recover() {
 }
 
 void KeepUnreadable(const std::string& recordName, const std::string& key) {
-    CachedRecord& record = Entry(recordName);
-    try {
-        record.damagedText = Files::Read(FilePath(recordName));
-        KeepDamagedText(recordName, record);
-    } catch (const std::runtime_error& error) {
-        Report(recordName, fmt::format("is damaged and cannot be copied aside: {}", error.what()));
-    }
     // As any damaged member of a file, it goes from the table: reads give their defaults and saves leave it out.
+    CachedRecord& record = KeepDamagedFile(recordName);
     record.table->erase(key);
+    record.unwrittenText.reset();
     Report(recordName, fmt::format("holds an unreadable \"{}\"; it reads as its default", key));
+}
+
+void KeepOutOfRange(const std::string& recordName, const std::string& key, std::optional<int> replacement) {
+    CachedRecord& record = KeepDamagedFile(recordName);
+    record.unwrittenText.reset();
+    const std::string stored = record.table->GetRecord(key, std::string());
+    if (replacement) {
+        // Only in memory: the file keeps its bytes until the record is saved for another reason.
+        record.table->SetRecord(key, *replacement);
+        Report(recordName,
+               fmt::format("holds \"{}\" = {}, which the game never saves; it reads as {}", key, stored, *replacement));
+    } else {
+        record.table->erase(key);
+        Report(recordName,
+               fmt::format("holds \"{}\" = {}, which the game never saves; it reads as its default", key, stored));
+    }
+}
+
+int GetIntRecord(const std::string& recordName, const std::string& key, int defaultValue, IntRange range) {
+    const int value = GetIntRecord(recordName, key, defaultValue);
+    if (range.Holds(value) || !GetData(recordName)->contains(key)) return value;
+    const int nearest = std::clamp(value, range.least, range.most);
+    KeepOutOfRange(recordName, key, range.nearest ? std::optional(nearest) : std::nullopt);
+    return range.nearest ? nearest : defaultValue;
+}
+
+int GetCount(const std::string& recordName, const std::string& key) {
+    return GetIntRecord(recordName, key, 0, {.least = 0});
+}
+
+bool AddToCount(const std::string& recordName, const std::string& key, int amount) {
+    const auto sum = std::int64_t{GetCount(recordName, key)} + amount;
+    return SaveRecord(recordName, key,
+                      static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 std::optional<std::string> FindRecord(const std::string& recordName, const std::string& key) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The store of all game state. A record is a named set of keys in a JSON file of its own, and every save replaces that
-// file whole before it returns. A read gives the caller's default when the key is absent. A plain value of the wrong
-// type throws, and so does a record name that holds "/" or a zero byte; structured text that cannot be read as the
-// caller's type can only come from damage, so the file is copied aside and the caller gets its default.
+// file whole before it returns. A read gives the caller's default when the key is absent. A record name that holds "/"
+// or a zero byte throws; a value that cannot be read as the caller's type, plain or structured, can only come from
+// damage, so the file is copied aside and the caller gets its default.
 //
 // Nothing is lost to a failing disk: changes that cannot be written wait in memory for the next save, a file that
 // cannot be read is never overwritten, and a damaged one is copied aside before what can be read of it is used.
@@ -14,6 +14,7 @@
 
 #include "core/persistence/Serializer.h"
 
+#include <limits>
 #include <memory>
 
 namespace game {
@@ -35,6 +36,27 @@ float GetFloatRecord(const std::string& recordName, const std::string& key, floa
 
 /// Copies the record's file aside, as for any damage, after the text of the key could not be read.
 void KeepUnreadable(const std::string& recordName, const std::string& key);
+
+/// The values that a stored int can take. A value outside them was never saved by the game, so it is damage, as
+/// unreadable text is: the file is copied aside and the key reads as the caller's default, or with `nearest` as the
+/// nearer end, until the next save of it.
+struct IntRange {
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
+    bool nearest = false;
+
+    bool Holds(int value) const { return value >= least && value <= most; }
+};
+
+int GetIntRecord(const std::string& recordName, const std::string& key, int defaultValue, IntRange range);
+
+/// A count of things done, such as the day's matches: absent it is 0, below 0 it is damage and reads as 0, and it
+/// stops at the top of the range.
+int GetCount(const std::string& recordName, const std::string& key);
+bool AddToCount(const std::string& recordName, const std::string& key, int amount = 1);
+/// Copies the record's file aside after the key was found to hold a value that the game never saves, and reads it as
+/// `replacement` from now on, or as the caller's default without one.
+void KeepOutOfRange(const std::string& recordName, const std::string& key, std::optional<int> replacement = {});
 
 template <class T>
 T GetTRecord(const std::string& recordName, const std::string& key, T defaultValue) {

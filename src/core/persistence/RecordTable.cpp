@@ -29,6 +29,48 @@ bool TryAdd(RecordTable& table, const std::string& key, const Json& member) {
     }
 }
 
+/// A string of the outer layer that holds no escapes but those of quotation marks and backslashes, as every string
+/// the store writes does while its keys and texts are plain ASCII.
+bool TakePlainString(std::string_view& text, std::string& into) {
+    if (!text.starts_with('"')) return false;
+    into.clear();
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char byte = text[i];
+        if (byte == '"') {
+            text.remove_prefix(i + 1);
+            return true;
+        }
+        if (byte == '\\' && ++i < text.size() && (text[i] == '"' || text[i] == '\\'))
+            into += text[i];
+        else if (byte >= ' ' && byte <= '~' && byte != '\\')
+            into += byte;
+        else
+            return false;
+    }
+    return false;
+}
+
+/// Reads a whole, undamaged file of plain strings in one pass, where the parser would build a document first; a record
+/// that has gathered thousands of keys is read at each start and after each of its saves. Nothing for any other text,
+/// which the parser reads.
+std::optional<RecordTable> ReadPlainRecord(std::string_view text) {
+    if (!text.starts_with('{')) return std::nullopt;
+    text.remove_prefix(1);
+    RecordTable table;
+    std::string key;
+    std::string member;
+    for (bool first = true; text != "}"; first = false) {
+        if (!first && !text.starts_with(',')) return std::nullopt;
+        if (!first) text.remove_prefix(1);
+        if (!TakePlainString(text, key) || !text.starts_with(':')) return std::nullopt;
+        text.remove_prefix(1);
+        // A repeated key and a damaged member are left to the parser, which deals with them.
+        if (!TakePlainString(text, member) || table.contains(key) || !TryAdd(table, key, Json{member}))
+            return std::nullopt;
+    }
+    return table;
+}
+
 /// The next quotation mark from `start` on that is not escaped.
 std::size_t NextQuote(std::string_view text, std::size_t start) {
     for (std::size_t i = start; i < text.size(); i += text[i] == '\\' ? 2 : 1)
@@ -56,6 +98,7 @@ RecordTable Salvage(std::string_view text) {
 
 RecordTable::Reading RecordTable::Analysis(std::string_view text) {
     if (text.empty()) return {};
+    if (auto plain = ReadPlainRecord(text)) return {std::move(*plain), false};
     const auto json = Json::Parse(text);
     if (!json || !json->Is<Json::Members>()) return {Salvage(text), true};
 

@@ -142,8 +142,14 @@ void EquipData::TakeOffEquip(int id) {
 }
 
 int EquipData::GetPosEquip(int pos) const {
-    const int id = RecordManager::GetIntRecord(kEquipRecord, SlotKey(pos), kEmpty);
-    if (!DataConfigEquip::HasRow(id)) return kEmpty;
+    const std::string key = SlotKey(pos);
+    const int id = RecordManager::GetIntRecord(kEquipRecord, key, kEmpty);
+    if (id == kEmpty) return kEmpty;
+    // Only an item of the table is ever worn.
+    if (!DataConfigEquip::HasRow(id)) {
+        RecordManager::KeepOutOfRange(kEquipRecord, key);
+        return kEmpty;
+    }
     // A worn item is one that is held; after damage to the backpack's record its slot reads empty.
     Inventory inventory = ReadInventory();
     return Find(inventory, id) ? id : kEmpty;

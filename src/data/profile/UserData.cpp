@@ -47,10 +47,11 @@ std::string TrimName(std::string_view name) {
     return EncodeUtf8(letters);
 }
 
-} // namespace
+constexpr const char* kOwedMatchGold = "MatchGoldOwed";
+constexpr IntRange kNotNegative{.least = 0, .nearest = true};
 
-double UserData::GetCoin() const {
-    const std::string key = EnumName(UserDataKey::Coin);
+/// A balance of gold under `key` of the user record; 0 when absent or damaged.
+double ReadGold(const std::string& key) {
     const auto stored = FindRecord(kUserRecord, key);
     if (!stored) return 0;
     const auto gold = TryParse<double>(*stored);
@@ -60,6 +61,12 @@ double UserData::GetCoin() const {
         return 0;
     }
     return std::max(0.0, *gold);
+}
+
+} // namespace
+
+double UserData::GetCoin() const {
+    return ReadGold(EnumName(UserDataKey::Coin));
 }
 
 void UserData::SetCoin(double num) {
@@ -77,8 +84,8 @@ void UserData::DelCoin(double num, ConsumeWay way) {
 }
 
 int UserData::GetDiamond() const {
-    // Balances never go below zero, so a negative one is an edited file.
-    return std::max(0, GetUserValue(EnumName(UserDataKey::Diamond), 0));
+    // Balances never go below zero, so a negative one is damage.
+    return GetIntRecord(kUserRecord, EnumName(UserDataKey::Diamond), 0, kNotNegative);
 }
 
 void UserData::SetDiamond(int num) {
@@ -99,6 +106,28 @@ void UserData::StoreCoinGain(double num) {
     SetCoin(GetCoin() + num);
 }
 
+double UserData::GetOwedMatchGold() const {
+    return ReadGold(kOwedMatchGold);
+}
+
+void UserData::SetOwedMatchGold(double gold) {
+    SaveRecord(kUserRecord, kOwedMatchGold, gold);
+}
+
+void UserData::PayMatchGold(double gold) {
+    const Batch together;
+    StoreCoinGain(gold);
+    if (GetOwedMatchGold() != 0) SetOwedMatchGold(0);
+}
+
+double UserData::PayOwedMatchGold() {
+    const double owed = GetOwedMatchGold();
+    if (owed <= 0) return 0;
+    PayMatchGold(owed);
+    AnnounceCoinGain(owed, GetCoin(), OutputWay::BattleFinish);
+    return owed;
+}
+
 void UserData::StoreDiamondGain(int num) {
     SetDiamond(Sum(GetDiamond(), num));
 }
@@ -112,7 +141,7 @@ void UserData::AnnounceDiamondGain(int num, int shownBalance, OutputWay way) {
 }
 
 int UserData::GetCurLife() const {
-    return std::max(0, GetUserValue(EnumName(UserDataKey::CurLife2), maxLife));
+    return GetIntRecord(kUserRecord, EnumName(UserDataKey::CurLife2), maxLife, kNotNegative);
 }
 
 void UserData::SetCurLife(int num) {
@@ -172,7 +201,8 @@ int UserData::GetSoldierLowLevel() const {
 }
 
 int UserData::GetScore() const {
-    return GetIntRecord(kGameRecord, "GameStar", 0);
+    // The result window never saves more than the last level's stars.
+    return GetIntRecord(kGameRecord, "GameStar", 0, {.least = 0, .most = kMaxStars, .nearest = true});
 }
 
 void UserData::SetScore(int stars) {
@@ -180,11 +210,11 @@ void UserData::SetScore(int stars) {
 }
 
 void UserData::AddScore(int score) {
-    SaveRecord(kUserRecord, "RankScore", std::max(0, GetScore() + score));
+    SaveRecord(kUserRecord, "RankScore", std::max(0, Sum(GetScore(), score)));
 }
 
 Standing UserData::GetStanding() const {
-    return StandingOf(std::clamp(GetScore(), 0, kMaxStars));
+    return StandingOf(GetScore());
 }
 
 std::string UserData::GetRank() const {

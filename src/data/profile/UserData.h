@@ -4,6 +4,7 @@
 // and every change is saved at once and then announced through `ProfileEvents`.
 
 #include "core/Singleton.h"
+#include "core/persistence/RecordManager.h"
 #include "data/UnitRules.h"
 #include "data/profile/Standing.h"
 #include "engine/platform/Clock.h"
@@ -51,6 +52,14 @@ public:
     void StoreDiamondGain(int num);
     void AnnounceCoinGain(double num, double shownBalance, OutputWay way);
     void AnnounceDiamondGain(int num, int shownBalance, OutputWay way);
+    /// A match's gold that waits for the player's claim. It is saved with the result, so that a game ended before the
+    /// claim pays it at the next start.
+    double GetOwedMatchGold() const;
+    void SetOwedMatchGold(double gold);
+    /// Saves `gold` for a claimed result and clears what the result owed, together.
+    void PayMatchGold(double gold);
+    /// Pays, saves and announces whatever a result left owed; returns it.
+    double PayOwedMatchGold();
     int GetCurLife() const;
     void SetCurLife(int num);
     void AddCurLife(int num);
@@ -72,6 +81,7 @@ public:
     int GetSoldierLowLevel() const;
 
     // Stars, levels and tiers.
+    /// 0 to `kMaxStars`: a stored total outside them is damage, and reads as the nearest end.
     int GetScore() const;
     /// Stores the total as it is given.
     void SetScore(int stars);
@@ -82,7 +92,7 @@ public:
     int GetStartNum() const { return GetStanding().starsPerLevel; }
     int GetNowStar() const { return GetStanding().starInLevel; }
     int GetRealLevel() const { return GetStanding().levelInTier; }
-    /// A total outside 0 to `kMaxStars` counts as the nearest end, so the level always has a row in the tables.
+    /// Of `GetScore`, so the level always has a row in the tables.
     Standing GetStanding() const;
     /// The tier's name.
     std::string GetRank() const;
@@ -129,7 +139,10 @@ public:
     std::string GetLastShowADTime() const;
     std::string GetCurrentShowADTime() const;
     int GetShowADTotalCount() const;
-    /// Stores now as the moment at which the player left.
+    /// Keeps now as seen, for `SetOfflineTime`; called every second while the time is known.
+    void NoteMoment();
+    /// Stores now as the moment at which the player left, unless a later one was stored or seen: a clock that went
+    /// back measures no absence until it passes that moment again.
     void SetOfflineTime();
     /// Seconds since that moment.
     double GetOfflineTime() const;
@@ -149,11 +162,14 @@ public:
     void SetHeroDebris(CharacterProfession hero, int num);
     void AddHeroDebris(CharacterProfession hero, int num, OutputWay way);
     void DelHeroDebris(CharacterProfession hero, int num, ConsumeWay way);
-    /// Awakening: heroes go from 0 to 3, soldiers from 1 to 4.
+    /// Awakening: heroes go from 0 to 3, soldiers from 1 to 4. A stored stage beyond them reads as the nearer end.
+    static constexpr RecordManager::IntRange kHeroStages{.least = 0, .most = 3, .nearest = true};
+    static constexpr RecordManager::IntRange kSoldierStages{.least = 1, .most = 4, .nearest = true};
     int GetHeroStage(CharacterProfession hero) const;
     void SetHeroStage(CharacterProfession hero, int stage);
     int GetSoldierStage(CharacterProfession kind) const;
     void SetSoldierStage(CharacterProfession kind, int stage);
+    /// Always a hero kind.
     CharacterProfession GetSelectHero() const;
     void SetSelectHero(CharacterProfession hero);
     int GetSkillUnlock(int index) const;
@@ -162,6 +178,10 @@ public:
     void SetSkillByPos(int index, int skillID);
     /// The skills of the positions that are not empty.
     std::vector<int> GetUserSkills() const;
+
+private:
+    /// The latest moment `NoteMoment` saw, in the units of `GetOfflineMoment`.
+    std::int64_t m_latestMoment = 0;
 };
 
 } // namespace game

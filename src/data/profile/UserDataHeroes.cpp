@@ -2,6 +2,7 @@
 #include "data/profile/ProfileEvents.h"
 #include "data/profile/ProfileRecords.h"
 #include "data/profile/UserData.h"
+#include "data/tables/Tables.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ void UserData::DelHeroDebris(CharacterProfession hero, int num, ConsumeWay way) 
 }
 
 int UserData::GetHeroStage(CharacterProfession hero) const {
-    return GetIntRecord(kHeroRecord, Key("HeroStage_", hero), 0);
+    return GetIntRecord(kHeroRecord, Key("HeroStage_", hero), 0, kHeroStages);
 }
 
 void UserData::SetHeroStage(CharacterProfession hero, int stage) {
@@ -63,7 +64,7 @@ void UserData::SetHeroStage(CharacterProfession hero, int stage) {
 }
 
 int UserData::GetSoldierStage(CharacterProfession kind) const {
-    return GetIntRecord(kSoldierRecord, Key("Stage_", kind), 1);
+    return GetIntRecord(kSoldierRecord, Key("Stage_", kind), 1, kSoldierStages);
 }
 
 void UserData::SetSoldierStage(CharacterProfession kind, int stage) {
@@ -71,7 +72,10 @@ void UserData::SetSoldierStage(CharacterProfession kind, int stage) {
 }
 
 CharacterProfession UserData::GetSelectHero() const {
-    return GetTRecord(kUserRecord, "SelectHero", CharacterProfession::DW);
+    const CharacterProfession hero = GetTRecord(kUserRecord, "SelectHero", CharacterProfession::DW);
+    if (std::ranges::find(kHeroKinds, hero) != kHeroKinds.end()) return hero;
+    KeepOutOfRange(kUserRecord, "SelectHero");
+    return CharacterProfession::DW;
 }
 
 void UserData::SetSelectHero(CharacterProfession hero) {
@@ -89,7 +93,9 @@ void UserData::SetSkillUnlock(int index, int num) {
 }
 
 int UserData::GetSkillByPos(int index) const {
-    return GetIntRecord(kSkillRecord, Key("Skill_Pos_", index), kNoSkill);
+    // A position holds a row of the skill table, or nothing.
+    return GetIntRecord(kSkillRecord, Key("Skill_Pos_", index), kNoSkill,
+                        {.least = kNoSkill, .most = DataConfigSkillInfo::RowCount() - 1});
 }
 
 void UserData::SetSkillByPos(int index, int skillID) {

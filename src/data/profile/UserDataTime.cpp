@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -112,7 +113,7 @@ std::string UserData::GetCurrentLoginTime() const {
 }
 
 int UserData::GetTodayLoginCount() const {
-    return GetUserValue("todayLoginCount", 0);
+    return GetCount(kUserRecord, "todayLoginCount");
 }
 
 void UserData::SetShowADTime() {
@@ -134,12 +135,18 @@ std::string UserData::GetCurrentShowADTime() const {
 }
 
 int UserData::GetShowADTotalCount() const {
-    return GetUserValue("showADTotalCount", 0);
+    return GetCount(kUserRecord, "showADTotalCount");
+}
+
+void UserData::NoteMoment() {
+    m_latestMoment = std::max(m_latestMoment, GetTimeStamp());
 }
 
 void UserData::SetOfflineTime() {
     Console::Info("设置离线时间");
-    Preferences::SetString(kOfflineKey, std::to_string(GetTimeStamp()));
+    // A clock set back and then forward again would pay the same hours twice: the moment kept is the latest seen.
+    const std::int64_t moment = std::max({GetOfflineMoment(), m_latestMoment, GetTimeStamp()});
+    Preferences::SetString(kOfflineKey, std::to_string(moment));
     // The time marks the offline gold as paid, so it lands with the gold or not at all.
     RecordManager::SavePreferencesWithBatch();
 }

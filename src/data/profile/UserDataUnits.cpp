@@ -17,7 +17,9 @@ constexpr float kHeroRecovery = 0.02f;
 int UserData::GetSoldierLevel(CharacterProfession profession, bool isGetAdd) const {
     if (isGetAdd && !scenes.inLobby() && (GameData::Instance().isGameGuid || scenes.inTutorial()))
         return DataGameData::Get(GameDataType::GuidAddLevel).Int();
-    const int stored = GetUserValue(EnumName(profession), 1);
+    // Levels start at 1 and only ever rise.
+    const int stored =
+        RecordManager::GetIntRecord(profile::kUserRecord, EnumName(profession), 1, {.least = 1, .nearest = true});
     return isGetAdd && scenes.inMatch() ? profile::Sum(stored, DataGameData::Get(GameDataType::AddLevel).Int())
                                         : stored;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/gui/Canvas.h"
+#include "engine/gui/Graphic.h"
 #include "engine/gui/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -54,7 +55,7 @@ std::optional<VisibleLabel> LabelOf(const PlacedObject& placed) {
     Rect rect = whole.Intersect(Rect::FromCorners(Vec2(0), Device::ScreenSize()));
     if (placed.clip) rect = rect.Intersect(*placed.clip);
     if (rect.width < 1 || rect.height < 1) return std::nullopt;
-    return VisibleLabel{placed.object, text->PlainText(), rect, rect != whole, false};
+    return VisibleLabel{placed.object, text->PlainText(), rect, rect != whole, false, false};
 }
 
 std::optional<VisibleLabel> LabelOf(const WorldText& text, const Camera& camera) {
@@ -71,21 +72,44 @@ std::optional<VisibleLabel> LabelOf(const WorldText& text, const Camera& camera)
     const Rect whole = Rect::FromCorners(middle - Vec2(width, 1) * em / 2.f, middle + Vec2(width, 1) * em / 2.f);
     const Rect rect = whole.Intersect(Rect::FromCorners(Vec2(0), screen));
     if (rect.width < 1 || rect.height < 1) return std::nullopt;
-    return VisibleLabel{&text.Owner(), text.text, rect, rect != whole, true};
+    return VisibleLabel{&text.Owner(), text.text, rect, rect != whole, true, false};
+}
+
+/// Mostly opaque, so that what lies under it cannot be read.
+constexpr float kCoveringAlpha = 0.5f;
+
+/// A piece drawn over what came before it that hides it from a reader: a dialog's dim, a panel that stops touches, or
+/// a control, wherever it is drawn mostly opaque.
+std::optional<Rect> CoverOf(const PlacedObject& placed) {
+    if (!placed.box || (!placed.box->blocks && !Pointer::ListensForPresses(*placed.object))) return std::nullopt;
+    const Graphic* graphic = placed.object->Get<Graphic>();
+    if (!graphic || dynamic_cast<const Text*>(graphic) || !graphic->IsRunning()) return std::nullopt;
+    if (graphic->color.a * placed.opacity < kCoveringAlpha) return std::nullopt;
+    return VisiblePart(placed);
 }
 
 } // namespace
 
 std::vector<VisibleLabel> Inspect::Labels() {
     std::vector<VisibleLabel> labels;
-    for (const PlacedObject& placed : PlaceInterface())
+    // Each cover hides the labels drawn before it; those in the world lie under every canvas.
+    std::vector<std::pair<std::size_t, Rect>> covers;
+    for (const PlacedObject& placed : PlaceInterface()) {
         if (auto label = LabelOf(placed)) labels.push_back(std::move(*label));
-    const Camera* camera = Camera::Main();
-    if (!camera) return labels;
-    for (const Object* top : Object::TopLevel())
-        for (const Component* component : top->ComponentsInTree(false))
-            if (const auto* text = dynamic_cast<const WorldText*>(component))
-                if (auto label = LabelOf(*text, *camera)) labels.push_back(std::move(*label));
+        if (const auto cover = CoverOf(placed)) covers.emplace_back(labels.size(), *cover);
+    }
+    const std::size_t onCanvases = labels.size();
+    if (const Camera* camera = Camera::Main())
+        for (const Object* top : Object::TopLevel())
+            for (const Component* component : top->ComponentsInTree(false))
+                if (const auto* text = dynamic_cast<const WorldText*>(component))
+                    if (auto label = LabelOf(*text, *camera)) labels.push_back(std::move(*label));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Vec2 middle = labels[i].rect.Center();
+        labels[i].covered = std::ranges::any_of(covers, [&](const auto& cover) {
+            return (i >= onCanvases || i < cover.first) && cover.second.Contains(middle);
+        });
+    }
     return labels;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What is on the screen, for tools and tests. Hidden, faded-out, clipped-away and off-screen things are left out;
-// things that are merely covered are not, so ask `Pointer::PressTarget` whether a control can be reached.
+// things that are merely covered are not (a label says whether it is), so ask `Pointer::PressTarget` whether a control
+// can be reached.
 
 #include "engine/gui/Pointer.h"
 
@@ -23,6 +24,7 @@ struct VisibleLabel {
     Rect rect;        ///< Its visible part, in screen pixels from the bottom left corner.
     bool cut;         ///< Some of it lies off the screen or outside its clip.
     bool inWorld;     ///< Drawn in the world and seen through the main camera, not on a canvas.
+    bool covered;     ///< Its middle lies under a dialog, a cover or a control drawn over it.
 };
 
 struct VisibleControl {
@@ -43,7 +45,7 @@ namespace Inspect {
 
 /// In drawing order.
 std::vector<VisibleText> Texts();
-/// Every visible text of the canvases, in drawing order, then every text drawn in the world.
+/// Every visible text of the canvases, in drawing order, then every text drawn in the world, covered ones included.
 std::vector<VisibleLabel> Labels();
 /// Everything that listens for presses, in drawing order.
 std::vector<VisibleControl> Controls();

@@ -12,8 +12,9 @@ void SetData(std::string folder);
 /// For files that may be lost; inside the data folder.
 std::string Cache();
 
-/// Creates the data folder and keeps other copies of the game out of it until the process ends. Throws, with a line
-/// fit to show, when it cannot be created or is taken; one that exists but cannot be written is only reported.
+/// Creates the data folder and keeps other copies of the game out of it until the process ends. A lock file that cannot
+/// be opened is replaced where it can be. Throws, with a line fit to show, when the folder cannot be created or is
+/// taken, or the lock can be neither opened nor replaced; a folder that exists but cannot be written is only reported.
 void ClaimData();
 
 } // namespace engine::Folders

@@ -169,8 +169,12 @@ void Object::LookAt(Vec3 point) {
 }
 
 Vec3 Object::TransformPoint(Vec3 point) const {
-    const Vec3 inParent = LocalPosition() + m_rotation * (point * m_scale);
-    return m_parent ? m_parent->TransformPoint(inParent) : inParent;
+    // Up the chain in a loop; most parents neither turn nor scale, and for them the sum alone gives the same result.
+    for (const Object* at = this; at; at = at->m_parent) {
+        if (at->m_rotation != kNoRotation || at->m_scale != Vec3(1)) point = at->m_rotation * (point * at->m_scale);
+        point = at->LocalPosition() + point;
+    }
+    return point;
 }
 
 Vec3 Object::InverseTransformPoint(Vec3 point) const {

@@ -6,6 +6,7 @@
 #include "engine/gui/Toggle.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace engine {
 namespace {
@@ -30,6 +31,21 @@ TEST(GuiPointer, OnlyControlsAndBlockersTakeTouches) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Pointer::RayCast(Middle("cover")).size(), 2u);
     EXPECT_THAT(Inspect::Controls().at(0).texts, testing::ElementsAre("好"));
+}
+
+TEST(GuiInspect, ALabelUnderADimOrAControlDrawnOverItIsCovered) {
+    // Texts, then a button over the second, then a dim over the third, which a faint veil does not hide.
+    Show(R"(<text name="free" at="-200 200" text="看得见"/>
+            <text name="under" at="0 200" text="按钮下"/>
+            <text name="dimmed" at="0 -200" text="暗幕下"/>
+            <text name="veiled" at="200 0" text="薄纱下"/>
+            <button at="0 200" size="200"><text text="按钮"/></button>
+            <image at="0 -200" size="200" color="#0E1426D8" blocks="true"/>
+            <image at="200 0" size="200" color="#FFFFFF30" blocks="true"/>)");
+    std::map<std::string, bool> covered;
+    for (const VisibleLabel& label : Inspect::Labels()) covered[label.text] = label.covered;
+    EXPECT_EQ(covered, (std::map<std::string, bool>{
+                           {"看得见", false}, {"按钮下", true}, {"暗幕下", true}, {"薄纱下", false}, {"按钮", false}}));
 }
 
 TEST(GuiScroll, DragCancelsTheClickThenCoastsAndSpringsBack) {
