@@ -106,7 +106,9 @@ void LevelRewardObj::InitObj(int level, bool isTitle) {
         levelProgreesImg->SetFillAmount(fill);
         nowScoreText->SetText(std::to_string(user.GetScore()));
         nowScoreText->Owner().SetActive(true);
-        nowScoreText->Owner().SetLocalPosition({13, fill * 239 - 110, 0});
+        // The line fills downwards from the top of the row, so the count stands at the lower end of the fill.
+        const Rect bar = line.Require<Box>().LocalRect();
+        nowScoreText->Owner().SetLocalPosition({13, bar.Max().y - fill * bar.height, 0});
     } else if (player >= level) {
         levelProgreesImg->SetFillAmount(1);
     }
@@ -306,14 +308,12 @@ void UnlockFunctionWindow::Describe(Description<UnlockFunctionWindow>& d) {
     d.Field("unLockGeneralText", &UnlockFunctionWindow::unLockGeneralText);
     d.Field("unLockSkillText", &UnlockFunctionWindow::unLockSkillText);
     d.Handler("InitWindow", &UnlockFunctionWindow::InitWindow);
-    d.Handler("OnClickGo", &UnlockFunctionWindow::OnClickGo);
 }
 
 void UnlockFunctionWindow::InitWindow(int type) {
     ShopObj->SetActive(false);
     GeneralObj->SetActive(false);
     SkillObj->SetActive(false);
-    page = -1;
     struct Feature {
         GameDataType column;
         Ref<Object>* panel;
@@ -330,14 +330,9 @@ void UnlockFunctionWindow::InitWindow(int type) {
     (*feature->text)
         ->SetText("段位达到" + row[ConfigLevelGType::Rank].Text() + row[ConfigLevelGType::RealLevel].Text() +
                   "解锁新功能");
-    // The lobby turns to the page only when the player asks to go there, not behind the notice.
-    page = feature->page;
+    // The lobby is already on the new page when the notice shows, and stays there however the notice is closed.
+    if (LevelScene* lobby = LevelScene::Instance()) lobby->ChangePage(feature->page, false);
     (*feature->panel)->SetActive(true);
-}
-
-void UnlockFunctionWindow::OnClickGo() {
-    CloseIfOpen(this);
-    if (LevelScene* lobby = LevelScene::Instance(); lobby && page >= 0) lobby->ChangePage(page, false);
 }
 
 void EarnShowWindow::Describe(Description<EarnShowWindow>& d) {

@@ -108,13 +108,9 @@ public:
 
     /// 15 heroes, 16 shop, 17 skills: the column of the feature's level; any other shows nothing.
     void InitWindow(int type);
-    /// "前往": closes the notice and takes the lobby to the new feature's page.
-    void OnClickGo();
 
     Ref<Object> ShopObj, GeneralObj, SkillObj;
     Ref<Text> unLockShopText, unLockGeneralText, unLockSkillText;
-    /// The lobby page of the feature shown; -1 for none.
-    int page = -1;
 };
 
 class EarnShowWindow : public UIWindowBase {

@@ -153,17 +153,18 @@ void LevelScene::OnStart() {
         AndroidManager::Get().Corvaneliucun();
     }
 
+    // The strip and the tabs stand in place from the first frame drawn, on the fight page until an unlock notice
+    // turns them to its feature's page as it shows, which may be at once.
+    ChangePage(kFightPage, true);
     const bool unlocked = UnlockFeature();
     bool popup = unlocked;
     DataManage& handOff = DataManage::Instance();
-    int page = 2;
+    int page = kFightPage;
     if (std::exchange(handOff.AddSoldier, false))
         page = 3;
     else if (std::exchange(handOff.AddHero, false))
         page = 1;
-    // The pager opened on the fight page; an unlock notice keeps it there. Either way the strip and the tabs stand in
-    // place from the first frame drawn.
-    ChangePage(unlocked ? kFightPage : page, true);
+    if (!unlocked) ChangePage(page, true);
     tipObj->Owner().SetActive(false);
     if (std::exchange(handOff.changeLevelSceneAddGold, false)) {
         if (LevelSceneFX* fx = LevelSceneFX::Instance()) fx->ShowGold(handOff.addGoldNum, OutputWay::BattleFinish);

@@ -78,9 +78,10 @@ TEST(CommandLine, SoundRecordsTheRunAsSixteenBitStereoOnSimulatedTime) {
     EXPECT_EQ(bytes.substr(36, 4), "data");
     const std::uint32_t frames = Field(bytes, 40, 4) / 4;
     EXPECT_EQ(Field(bytes, 40, 4), bytes.size() - 44);
-    // The first frame, a second in the lobby, the match's start and two seconds of it.
-    EXPECT_GT(frames, 3 * 44100u);
-    EXPECT_LT(frames, 3.5 * 44100);
+    // The first frame, a second in the first scene, the loading scene's 3 or 4 s and its 2.3 s count, the match's
+    // start and two seconds of it.
+    EXPECT_GT(frames, 8.5 * 44100);
+    EXPECT_LT(frames, 10 * 44100);
 
     // Silent in the quiet lobby, then the music and the start of the match are heard.
     const auto loudest = [&](double from, double to) {

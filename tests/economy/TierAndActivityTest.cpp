@@ -10,6 +10,8 @@
 #include "economy/RewardManager.h"
 #include "economy/TierRewards.h"
 #include "engine/base/Console.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Inspect.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/Scenes.h"
@@ -20,7 +22,9 @@
 
 #include "economy/ShowroomFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 namespace game {
@@ -130,6 +134,39 @@ TEST_F(Tiers, TheListShowsEveryLevelAsReachedClaimedOrAheadWithProgressOnTheNext
         } else {
             EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 0) << player;
         }
+        UIManager::CloseAllUI();
+        kit::Run(0.5f);
+    }
+}
+
+TEST_F(Tiers, TheStarCountStandsWhereTheFillOfTheNextLevelEnds) {
+    // The line fills from the top of the row, so the count of the player's stars marks the lower end of the fill.
+    for (const int score : {0, 56, 58, 60, 305, 307}) {
+        UserData::Instance().SetScore(score);
+        const int next = UserData::Instance().GetLevel() + 1;
+        auto& window = Open<LevelRewardWindow>();
+        kit::Run(0.1f); // the last opening's rows go at the end of the frame
+        const std::string at = fmt::format("{} stars", score);
+        const LevelRewardObj* progress = nullptr;
+        for (Object* child : window.levelRewardParent->Children())
+            if (const auto& row = child->Require<LevelRewardObj>();
+                row.m_level == next && row.rewardObj->IsActiveSelf())
+                progress = &row;
+        ASSERT_NE(progress, nullptr) << at;
+        const Image& line = *progress->levelProgreesImg;
+        const Box& lineBox = line.Owner().Require<Box>();
+        const Rect own = lineBox.LocalRect(), screen = lineBox.ScreenRect();
+        float lowest = own.Max().y;
+        for (const Vertex2D& vertex : line.BuildMesh()) lowest = std::min(lowest, vertex.position.y);
+        const float fillEnd = screen.y + (lowest - own.y) * screen.height / own.height;
+        EXPECT_NEAR(fillEnd, screen.Max().y - line.FillAmount() * screen.height, 1) << at;
+        std::optional<Rect> marker;
+        for (const VisibleLabel& label : Inspect::Labels())
+            if (label.object->IsWithin(progress->nowScoreText->Owner()) && !label.cut) marker = label.rect;
+        ASSERT_TRUE(marker.has_value()) << at;
+        EXPECT_EQ(progress->nowScoreText->GetText(), std::to_string(score)) << at;
+        EXPECT_NEAR(marker->Center().y, fillEnd, 2) << at;
+        EXPECT_NEAR(marker->Center().x, screen.Center().x, 4) << at;
         UIManager::CloseAllUI();
         kit::Run(0.5f);
     }

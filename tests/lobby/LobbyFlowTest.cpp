@@ -47,9 +47,11 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 
 namespace game {
 namespace {
@@ -312,7 +314,15 @@ TEST_F(LobbyFlow, ADayThatHasStartedDoesNotStartAgainWhenTheClockGoesBack) {
     EXPECT_TRUE(turnClock(24)) << "the 20th";
 }
 
-TEST_F(LobbyFlow, TheStartsPopupsComeOneAtATimeAndTheUnlockTurnsThePageOnlyWhenAskedTo) {
+/// The dialogs that the lobby has up, which should be one at a time.
+std::vector<UIWindowBase*> OpenDialogs() {
+    std::vector<UIWindowBase*> dialogs;
+    for (UIWindowBase* window : UIManager::OpenWindows())
+        if (window->modal) dialogs.push_back(window);
+    return dialogs;
+}
+
+TEST_F(LobbyFlow, TheStartsPopupsComeOneAtATime) {
     // Back from the match that reached level 3, where the heroes open, after an hour away, with the tier rewards
     // from level 2 unclaimed, the guide done and today's sign-in not taken.
     UserData::Instance().SetScore(LastStarOf(2) + 1);
@@ -320,25 +330,60 @@ TEST_F(LobbyFlow, TheStartsPopupsComeOneAtATimeAndTheUnlockTurnsThePageOnlyWhenA
     RecordManager::SaveRecord("Guid", "isGuidByLevelScen", true);
     Preferences::SetString("OfflineTime", std::to_string(UserData::Instance().GetTimeStamp() - 3600));
     EnterLobby();
-    const LevelScene& lobby = *LevelScene::Instance();
     std::vector<std::string> seen;
     for (int turn = 0; turn < 6; ++turn) {
-        std::vector<UIWindowBase*> dialogs;
-        for (UIWindowBase* window : UIManager::OpenWindows())
-            if (window->modal) dialogs.push_back(window);
+        const std::vector<UIWindowBase*> dialogs = OpenDialogs();
         if (dialogs.empty()) break;
         ASSERT_EQ(dialogs.size(), 1u) << dialogs.front()->Owner().Name() << " and " << dialogs.back()->Owner().Name();
         seen.push_back(dialogs.front()->Owner().Name());
-        if (auto* unlock = dynamic_cast<UnlockFunctionWindow*>(dialogs.front())) {
-            EXPECT_EQ(lobby.selectBtnIndex, 2);
-            unlock->OnClickGo();
-            EXPECT_EQ(lobby.selectBtnIndex, 1);
-        } else {
-            dialogs.front()->OnClickClose();
-        }
+        dialogs.front()->OnClickClose();
         kit::Run(0.3f);
     }
     EXPECT_THAT(seen, testing::ElementsAre("UnlockFunctionWindow", "UpStageWindow", "OfflineRewardWindow"));
+}
+
+TEST_F(LobbyFlow, EachEntryAnnouncesOneFeatureAndTurnsToItsPageAsTheNoticeShows) {
+    // A player past the skills' level who has been told of none of the three features.
+    UserData::Instance().SetScore(LastStarOf(DataGameData::Get(GameDataType::UnLockSkill).Int()));
+    RecordManager::SaveRecord("Guid", "isGuidByLevelScen", true);
+    struct Entry {
+        Ref<Object> UnlockFunctionWindow::*panel;
+        int page;
+    };
+    bool first = true;
+    for (const auto& [panel, page] : {Entry{&UnlockFunctionWindow::GeneralObj, 1},
+                                      {&UnlockFunctionWindow::ShopObj, 0},
+                                      {&UnlockFunctionWindow::SkillObj, 4}}) {
+        if (!std::exchange(first, false)) {
+            GameEntry::ChangeScene("LevelScene");
+            ASSERT_TRUE(kit::RunUntil([] { return LevelScene::Instance() != nullptr; }, 10));
+            kit::Run(0.5f);
+        } else {
+            EnterLobby();
+        }
+        const LevelScene& lobby = *LevelScene::Instance();
+        std::optional<int> pageShown;
+        for (int turn = 0; turn < 6 && !OpenDialogs().empty(); ++turn) {
+            UIWindowBase& dialog = *OpenDialogs().front();
+            if (auto* notice = dynamic_cast<UnlockFunctionWindow*>(&dialog)) {
+                EXPECT_TRUE((notice->*panel)->IsActiveSelf()) << page;
+                pageShown = lobby.selectBtnIndex;
+            } else if (!pageShown) {
+                // The skill's guide comes first and holds the notice back: the page waits for it too.
+                EXPECT_NE(lobby.selectBtnIndex, page) << dialog.Owner().Name();
+            }
+            // Every popup closed by its X.
+            dialog.OnClickClose();
+            kit::Run(0.3f);
+        }
+        EXPECT_EQ(pageShown, page) << "the page when the notice showed";
+        EXPECT_EQ(lobby.selectBtnIndex, page) << "the page once the notice was closed";
+    }
+    // A notice of no known feature shows no panel and leaves the page alone.
+    auto& stray = Open<UnlockFunctionWindow>("UnlockFunctionWindow");
+    stray.InitWindow(18);
+    EXPECT_FALSE(stray.GeneralObj->IsActiveSelf() || stray.ShopObj->IsActiveSelf() || stray.SkillObj->IsActiveSelf());
+    EXPECT_EQ(LevelScene::Instance()->selectBtnIndex, 4);
 }
 
 TEST_F(LobbyFlow, OnlineSecondsAndTheDayWaitForTheTimeServiceAndAPauseBanksThem) {

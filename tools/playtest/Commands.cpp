@@ -1,3 +1,4 @@
+#include "core/ApplicationManager.h"
 #include "core/persistence/RecordManager.h"
 #include "data/GameData.h"
 #include "data/profile/UserData.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Description.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/GameEntry.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainScene.h"
 #include "lobby/SettingWindows.h"
@@ -199,7 +201,9 @@ void ExpectRecord(const Arguments& arguments) {
     Expect(content == arguments[2], fmt::format("it holds \"{}\"", content));
 }
 
-/// Goes straight into a match of the game type given, an ordinary one by default.
+/// Starts a match of the game type given, an ordinary one by default, as the fight page does, stamina aside: the scene
+/// change names the match as the scene being entered, so that the match's own rules hold in it, and the loading scene
+/// clears what the scene before left behind. It returns once the match has had its first frame.
 void StartMatch(const Arguments& arguments) {
     GameType type = GameType::None;
     if (!arguments.empty()) {
@@ -208,7 +212,9 @@ void StartMatch(const Arguments& arguments) {
         type = *parsed;
     }
     GameData::Instance().gameType = type;
-    Scenes::LoadNow("GameScene");
+    GameEntry::ChangeScene(ApplicationManager::GameScene);
+    Expect(RunUntil([] { return Scenes::ActiveName() == ApplicationManager::GameScene; }, kDefaultLimit),
+           fmt::format("no match after {} s of loading", kDefaultLimit));
     RunFrame();
 }
 

@@ -91,6 +91,12 @@ def record(playtest, folder, stem, args):
     return path
 
 
+def match_start(path, played):
+    """Where the match begins in a recording that ends after `played` seconds of it: the loading scene comes first."""
+    duration = float(subprocess.run(["soxi", "-D", path], capture_output=True, text=True, check=True).stdout)
+    return max(0.0, duration - played)
+
+
 def show(name, path, start, length):
     peak, rms = levels(path, start, length)
     integrated, loudest = loudness(path, start, length)
@@ -119,12 +125,13 @@ def main():
             for stem, path in paths.items():
                 os.replace(path, os.path.join(folder, stem + ".wav"))
                 paths[stem] = os.path.join(folder, stem + ".wav")
+        starts = {stem: match_start(path, args.skip + args.seconds) for stem, path in paths.items()}
         print(f"The fight, {args.seconds:g} s from {args.skip:g} s:")
         for stem, path in paths.items():
-            show(stem, path, args.skip, args.seconds)
+            show(stem, path, starts[stem] + args.skip, args.seconds)
         print(f"The start, the first {args.start:g} s:")
         for stem, path in paths.items():
-            show(stem, path, 0, args.start)
+            show(stem, path, starts[stem], args.start)
 
 
 if __name__ == "__main__":
