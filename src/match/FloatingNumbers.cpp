@@ -101,7 +101,8 @@ void FloatingNumbers::Show(const std::string& path, Object* parent, Vec3 at, cha
     auto shift = SpreadNumber(wanted, m_showing, clear, Screen(), kNumberRings, kMargin);
     if (!shift) {
         const auto merge = std::ranges::find_if(m_numbers, [&](const Live& live) {
-            return live.kind == path && Overlaps(RectOf(*live.object, live.width, camera, false), wanted);
+            return live.kind == path && Overlaps(RectOf(*live.object, live.width, camera, false), wanted) &&
+                   FitsSum(live, amount, clear, camera);
         });
         if (merge != m_numbers.end()) {
             AddUp(*merge, {nullptr, path, 0, sign, amount, 0});
@@ -139,7 +140,7 @@ void FloatingNumbers::KeepOff(const std::vector<Rect>& clear, const Camera& came
         for (std::size_t j = 0; j < m_numbers.size(); ++j) {
             const Rect& other = m_showing[j];
             if (j == i || m_numbers[j].kind != m_numbers[i].kind || other == kNowhere) continue;
-            if (Crowded(other, clear)) continue;
+            if (Crowded(other, clear) || !FitsSum(m_numbers[j], m_numbers[i].amount, clear, camera)) continue;
             const float apart = glm::length(other.Center() - here.Center());
             if (!nearest || apart < distance) {
                 nearest = j;
@@ -150,6 +151,13 @@ void FloatingNumbers::KeepOff(const std::vector<Rect>& clear, const Camera& came
         number.SetActive(false);
     }
     Forget();
+}
+
+bool FloatingNumbers::FitsSum(const Live& into, float amount, const std::vector<Rect>& clear,
+                              const Camera& camera) const {
+    // A sum has more digits than its parts, and grows both ways from its middle.
+    const float width = WidthOf(Words(into.sign, into.amount + amount));
+    return !Crowded(RectOf(*into.object, width, camera, false), clear);
 }
 
 void FloatingNumbers::AddUp(Live& into, const Live& from) {

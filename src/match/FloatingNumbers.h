@@ -41,6 +41,8 @@ private:
     Rect RectOf(const Object& number, float width, const Camera& camera, bool fresh) const;
     void Forget();
     void Shift(Object& number, Vec2 pixels, const Camera& camera) const;
+    /// Whether `into`, saying its sum with `amount`, still keeps off what it must.
+    bool FitsSum(const Live& into, float amount, const std::vector<Rect>& clear, const Camera& camera) const;
     /// Adds a number's amount into another of its kind, which then says the sum.
     static void AddUp(Live& into, const Live& from);
 
