@@ -1,5 +1,6 @@
 // The fight page's limits, each at its exact value and a step to either side: the meal hours, the stamina that a
-// match takes, the stamina's period, and the reminders of the activities and the hero challenge.
+// match takes, the stamina's period, the hero challenge's level, and the reminders of the activities and the hero
+// challenge.
 
 #include "app/GameFixture.h"
 #include "core/ApplicationManager.h"
@@ -105,6 +106,18 @@ TEST_F(FightPageLimits, TheActivityReminderLastsForThreePlaysFromItsLevel) {
         RecordManager::SaveRecord("Activity" + UserData::Instance().GetDay(), "BattleNum_1", c.plays);
         kit::Run(0.02f);
         EXPECT_EQ(Page().matchRedObj->IsActiveSelf(), c.shown) << "level " << c.level << ", plays " << c.plays;
+    }
+}
+
+TEST_F(FightPageLimits, TheHeroChallengeOpensFromItsLevel) {
+    const int unlock = DataGameData::Get(GameDataType::PKLevel).Int();
+    EnterLobby();
+    for (const auto& [level, opens] : {std::pair{unlock - 1, false}, {unlock, true}}) {
+        UIManager::CloseAllUI();
+        ReachLevel(level);
+        Page().OnClickBattle();
+        kit::Run(0.5f);
+        EXPECT_EQ(UIManager::GetUI("BattleWindow") != nullptr, opens) << "level " << level;
     }
 }
 
