@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <unistd.h>
+#include <vector>
 
 namespace game {
 namespace {
@@ -139,6 +140,9 @@ const StoredKey kStoredKeys[] = {
     {"login", "showciTime"},
     {"Commnet", "isShow", false},
     {"FreeGold", "Num", false},
+    // The two small settings kept beside the records.
+    {"Preferences", "OfflineTime"},
+    {"Preferences", "AliyunRegTime"},
 };
 
 std::string Expand(std::string pattern) {
@@ -159,11 +163,13 @@ void Launch(Keys& keys, const std::string& script, const std::string& options) {
     const std::string command = fmt::format("'{}' --data-dir '{}' {} '{}' > '{}.out' 2>&1", PLAYTEST_PATH,
                                             data.string(), options, script, data.string());
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const auto& entry : fs::directory_iterator(data / "Record")) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream file(entry.path());
+    std::vector<fs::path> files{data / "Preferences.json"};
+    for (const auto& entry : fs::directory_iterator(data / "Record"))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    for (const fs::path& path : files) {
+        std::ifstream file(path);
         const auto record = nlohmann::json::parse(file);
-        for (const auto& [key, value] : record.items()) keys[entry.path().stem().string()].insert(key);
+        for (const auto& [key, value] : record.items()) keys[path.stem().string()].insert(key);
     }
     fs::remove_all(data);
     fs::remove(data.string() + ".out");
