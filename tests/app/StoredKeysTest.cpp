@@ -203,12 +203,12 @@ TEST(StoredKeys, EveryRecordAndKeyIsSpeltAsTheGameHasAlwaysSavedIt) {
         EXPECT_TRUE(found) << stored.record << " / " << stored.key << " was not written";
     }
     // A name spelt otherwise shows as a record or key of its own, beside the one that the preparation wrote.
-    for (const auto& [record, keys] : written)
-        for (const std::string& key : keys) {
+    for (const auto& record : written)
+        for (const std::string& key : record.second) {
             const bool known = std::ranges::any_of(kStoredKeys, [&](const StoredKey& stored) {
-                return matches(stored.record, record) && matches(stored.key, key);
+                return matches(stored.record, record.first) && matches(stored.key, key);
             });
-            EXPECT_TRUE(known) << record << " / " << key << " is no key the game keeps";
+            EXPECT_TRUE(known) << record.first << " / " << key << " is no key the game keeps";
         }
 }
 
