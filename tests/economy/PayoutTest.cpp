@@ -195,6 +195,21 @@ TEST_F(Payouts, EachChestKindThrowsItsOwnCardsAndTheGuidesChestAlwaysTheSame) {
     }
 }
 
+TEST_F(Payouts, AMysteryReplayTakesTwoHundredDiamondsAndNoFewer) {
+    for (const auto& [diamonds, replayed] : {std::pair{199, false}, {200, true}}) {
+        UIManager::CloseAllUI();
+        kit::Run(0.5f);
+        UserData::Instance().SetDiamond(diamonds);
+        UIManager::OpenTreasureChest(ChestTyep::Chest3);
+        kit::Run(5);
+        const int opened = RecordManager::GetIntRecord("daytast", "kaixiangzi", 0);
+        TreasureChestWindow::Instance()->OnClickBuyChest();
+        kit::Run(1);
+        EXPECT_EQ(UserData::Instance().GetDiamond(), replayed ? 0 : diamonds) << diamonds;
+        EXPECT_EQ(RecordManager::GetIntRecord("daytast", "kaixiangzi", 0), opened + (replayed ? 1 : 0)) << diamonds;
+    }
+}
+
 TEST_F(Payouts, AChestThatIsEndingTakesNoReplay) {
     UserData::Instance().SetDiamond(500);
     UIManager::OpenTreasureChest(ChestTyep::Chest3);

@@ -110,11 +110,12 @@ TEST_F(ShopPage, AGoldPackForDiamondsCostsItsWholePriceAndPaysItsHours) {
         EXPECT_EQ(user.GetDiamond(), c.price - 1);
         EXPECT_DOUBLE_EQ(user.GetCoin(), gold);
 
-        user.SetDiamond(c.price + 7);
+        // The whole price is enough.
+        user.SetDiamond(c.price);
         const kit::MoneyLog money;
         pack.OnClickBuyGold();
         kit::Run(3);
-        EXPECT_EQ(user.GetDiamond(), 7) << c.price;
+        EXPECT_EQ(user.GetDiamond(), 0) << c.price;
         EXPECT_EQ(money.Spent(ConsumeWay::ShopCoin, kit::Money::Diamonds), c.price);
         EXPECT_EQ(money.Paid(OutputWay::ShopCoin, kit::Money::Gold), static_cast<long long>(c.hours * 60 * minute));
         EXPECT_NEAR(user.GetCoin() - gold, c.hours * 60 * minute, 0.01) << c.price;

@@ -24,7 +24,10 @@ TEST(Lobby, StarChangeKeepsTheTotalBetweenOneAnd440) {
         GameType type;
         int applied, newTotal;
     };
-    const int firstPlace = DataConfigLevel::Row(1)[ConfigLevelType::SortScores].Piece(0).Int();
+    const auto firstAt = [](int level) {
+        return DataConfigLevel::Row(level)[ConfigLevelType::SortScores].Piece(0).Int();
+    };
+    const int firstPlace = firstAt(1);
     // The first level whose last place loses stars.
     int losing = 1;
     while (DataConfigLevel::Row(losing)[ConfigLevelType::SortScores].Piece(11).Int() >= 0) ASSERT_LT(++losing, 80);
@@ -40,6 +43,9 @@ TEST(Lobby, StarChangeKeepsTheTotalBetweenOneAnd440) {
              Case{1, 30, losing, GameType::Match, 0, 1},
              // From level 15 ordinary matches move no stars; matched games still do.
              Case{100, 0, 20, GameType::None, 0, 100},
+             Case{100, 0, 14, GameType::None, firstAt(14), 100 + firstAt(14)},
+             Case{100, 0, 15, GameType::None, 0, 100},
+             Case{100, 0, 15, GameType::Match, firstAt(15), 100 + firstAt(15)},
          }) {
         const StarChange change = ComputeStarChange(c.total, c.place, c.level, c.type);
         EXPECT_EQ(change.applied, c.applied) << c.total << " " << c.place;
