@@ -57,6 +57,8 @@ const StoredKey kStoredKeys[] = {
     {"UserData", "deviceId"},
     {"UserData", "ReYunCallBack", false},
     {"UserData", "RankScore", false},
+    // The gold of a match's result until it is claimed, saved with the result so that a kill cannot lose it.
+    {"UserData", "MatchGoldOwed"},
     {"GameData", "GameStar"},
     {"GameData", "ZhenDong"},
     {"Hero", "Unlock{hero}"},
