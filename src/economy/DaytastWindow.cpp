@@ -41,6 +41,11 @@ void ShowOne(Object* object, bool shown) {
     if (object && object->IsActiveSelf() != shown) object->SetActive(shown);
 }
 
+/// The claim shows the advert's play mark only while tripling, which is the claim that plays one, is ticked.
+void ShowAdvertMark(Object* claim, bool tripled) {
+    if (claim) ShowOne(claim->FindDescendant("Icon"), tripled);
+}
+
 } // namespace
 
 void DayTaskChest::Describe(Description<DayTaskChest>& d) {
@@ -124,6 +129,7 @@ void DaytastWindow::RefreshView() {
         // Tripling is a way to claim: beside a task not done or already claimed, a ticked box would read as done.
         ShowOne(At(sanbei, task - 1), state == 1);
         ShowOne(At(gou, task - 1), isdouble[static_cast<std::size_t>(task - 1)]);
+        ShowAdvertMark(At(lingqubtn, task - 1), isdouble[static_cast<std::size_t>(task - 1)]);
     }
     RefreshBoxState();
 }
@@ -163,6 +169,7 @@ void DaytastWindow::FlipDouble(int task) {
     bool& option = isdouble[static_cast<std::size_t>(task - 1)];
     option = !option;
     ShowOne(At(gou, task - 1), option);
+    ShowAdvertMark(At(lingqubtn, task - 1), option);
 }
 
 void DaytastWindow::TakeChest(int chest) {

@@ -55,7 +55,7 @@ TEST_F(Daily, ATaskPaysOnceWhicheverWayItIsClaimed) {
 TEST_F(Daily, TheTriplingOptionStandsOnlyBesideATaskToClaim) {
     for (const auto& [task, state] : {std::pair{"tast2", 0}, {"tast3", 1}, {"tast4", 2}})
         RecordManager::SaveRecord("daytast", task, state);
-    Open<DaytastWindow>();
+    auto& window = Open<DaytastWindow>();
     kit::Run(1);
     std::set<std::string> handlers;
     for (const VisibleControl& control : Inspect::Controls()) handlers.insert(control.handler);
@@ -64,6 +64,15 @@ TEST_F(Daily, TheTriplingOptionStandsOnlyBesideATaskToClaim) {
     // Beside a task not done or already claimed, a ticked box would read as done.
     EXPECT_FALSE(handlers.contains("gou2"));
     EXPECT_FALSE(handlers.contains("gou4"));
+    // The claim plays an advert only while tripling is ticked, and only then shows the advert's mark.
+    const Object* mark = window.lingqubtn[2]->FindDescendant("Icon");
+    ASSERT_NE(mark, nullptr);
+    for (const bool tripled : {true, false, true}) {
+        EXPECT_EQ(window.isdouble[2], tripled);
+        EXPECT_EQ(mark->IsActive(), tripled);
+        window.gou3();
+        kit::Run(0.1f);
+    }
 }
 
 // The bar's chests open at 120, 210 and 300 points, each once a day; a point short opens nothing.
