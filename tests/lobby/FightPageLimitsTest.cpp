@@ -68,8 +68,13 @@ TEST_F(FightPageLimits, AMatchTakesFiveStaminaAndFourAreTooFew) {
                   c.starts ? ApplicationManager::GameScene : ApplicationManager::LevelScene)
             << c.stamina;
         EXPECT_EQ(UIManager::GetUI("AddLifeWindow") != nullptr, !c.starts) << c.stamina;
+        // A started match first finishes its way through the loading scene, which would otherwise land later.
+        if (c.starts) {
+            ASSERT_TRUE(kit::RunUntil([] { return Scenes::ActiveName() == ApplicationManager::GameScene; }, 30));
+        }
         UIManager::CloseAllUI();
         Scenes::LoadNow(ApplicationManager::LevelScene);
+        ASSERT_TRUE(kit::RunUntil([] { return Main::Instance() != nullptr; }, 5));
         kit::Run(0.5f);
     }
 }
