@@ -5,25 +5,18 @@
 
 namespace engine {
 
-/// What one trigger met in a step. Plain pointers will do, since nothing is destroyed before the frame ends.
-struct Colliders::Report {
-    Collider* trigger;
-    std::vector<Collider*> left, entered, inside;
-
-    void Deliver(const std::vector<Collider*>& others, void (TriggerListener::*event)(Collider&)) const {
-        for (TriggerListener* listener : Listeners())
-            for (Collider* other : others)
-                if (trigger->IsRunning() && other->IsRunning()) Guarded("trigger", [&] { (listener->*event)(*other); });
-    }
-
-    std::vector<TriggerListener*> Listeners() const {
-        std::vector<TriggerListener*> listeners;
-        for (const auto& component : trigger->Owner().Components())
-            if (auto* listener = dynamic_cast<TriggerListener*>(component.get()); listener && component->IsRunning())
-                listeners.push_back(listener);
-        return listeners;
-    }
-};
+void Colliders::Deliver(const Report& report, const std::vector<Collider*>& others,
+                        void (TriggerListener::*event)(Collider&)) {
+    if (others.empty()) return;
+    m_listeners.clear();
+    for (const auto& component : report.trigger->Owner().Components())
+        if (auto* listener = dynamic_cast<TriggerListener*>(component.get()); listener && component->IsRunning())
+            m_listeners.push_back(listener);
+    for (TriggerListener* listener : m_listeners)
+        for (Collider* other : others)
+            if (report.trigger->IsRunning() && other->IsRunning())
+                Guarded("trigger", [&] { (listener->*event)(*other); });
+}
 
 Colliders& Colliders::All() {
     // Never destroyed: colliders leave it for as long as the program is shutting down.
@@ -60,10 +53,14 @@ const std::vector<Colliders::Entry>& Colliders::Entries() {
     return m_entries;
 }
 
-Colliders::Report Colliders::Examine(const Entry& trigger) {
-    Report report{trigger.collider};
-    std::vector<Collider::Contact> before = std::exchange(trigger.collider->m_contacts, {});
+void Colliders::Examine(const Entry& trigger, Report& report) {
+    report.left.clear();
+    report.entered.clear();
+    report.inside.clear();
+    std::vector<Collider::Contact>& before = m_before;
     std::vector<Collider::Contact>& now = trigger.collider->m_contacts;
+    before.swap(now);
+    now.clear();
     now.reserve(before.size());
 
     // Both lists run in the order of the serials, so one pass tells them apart.
@@ -85,20 +82,25 @@ Colliders::Report Colliders::Examine(const Entry& trigger) {
         report.inside.push_back(entry.collider);
     });
     leaveBefore(m_lastSerial + 1);
-    return report;
+    before.clear();
 }
 
 void Colliders::Step() {
     Invalidate();
     // Listeners add and remove colliders, so everything is examined before anybody is told.
-    std::vector<Report> reports;
-    for (const Entry& entry : Entries())
-        if (entry.collider->IsTrigger() && entry.collider->Owner().Get<TriggerListener>())
-            reports.push_back(Examine(entry));
-    for (const Report& report : reports) {
-        report.Deliver(report.left, &TriggerListener::OnTriggerExit);
-        report.Deliver(report.entered, &TriggerListener::OnTriggerEnter);
-        report.Deliver(report.inside, &TriggerListener::OnTriggerStay);
+    std::size_t count = 0;
+    for (const Entry& entry : Entries()) {
+        if (!entry.collider->IsTrigger() || !entry.collider->Owner().Get<TriggerListener>()) continue;
+        if (count == m_reports.size()) m_reports.emplace_back();
+        Report& report = m_reports[count++];
+        report.trigger = entry.collider;
+        Examine(entry, report);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Report& report = m_reports[i];
+        Deliver(report, report.left, &TriggerListener::OnTriggerExit);
+        Deliver(report, report.entered, &TriggerListener::OnTriggerEnter);
+        Deliver(report, report.inside, &TriggerListener::OnTriggerStay);
     }
 }
 
