@@ -5,13 +5,15 @@
 
 namespace engine {
 
-void Colliders::Deliver(const Report& report, const std::vector<Collider*>& others,
+void Colliders::Deliver(const Report& report, const std::vector<Collider*>& others, TriggerEvent heard,
                         void (TriggerListener::*event)(Collider&)) {
     if (others.empty()) return;
     m_listeners.clear();
     for (const auto& component : report.trigger->Owner().Components())
         if (auto* listener = dynamic_cast<TriggerListener*>(component.get()); listener && component->IsRunning())
             m_listeners.push_back(listener);
+    // Those that would do nothing with the event are not called.
+    std::erase_if(m_listeners, [&](const TriggerListener* listener) { return !listener->Hears(heard); });
     for (TriggerListener* listener : m_listeners)
         for (Collider* other : others)
             if (report.trigger->IsRunning() && other->IsRunning())
@@ -46,8 +48,10 @@ const std::vector<Colliders::Entry>& Colliders::Entries() {
     m_entries.clear();
     m_footprints.clear();
     for (Collider* collider : m_enabled) {
-        const Entry& entry =
+        Entry& entry =
             m_entries.emplace_back(MakeEntry(collider->WorldShape(), 1u << collider->Owner().Layer(), collider));
+        entry.owner = &collider->Owner();
+        entry.serial = collider->m_serial;
         m_footprints.push_back({entry.center, entry.reach, entry.layerBit});
     }
     return m_entries;
@@ -70,8 +74,8 @@ void Colliders::Examine(const Entry& trigger, Report& report) {
             if (old->other && old->other->m_serial == old->serial) report.left.push_back(old->other.Get());
     };
     ForEachTouching(trigger, ~0u, [&](const Entry& entry) {
-        if (&entry.collider->Owner() == &trigger.collider->Owner()) return;
-        const std::uint64_t serial = entry.collider->m_serial;
+        if (entry.owner == trigger.owner) return;
+        const std::uint64_t serial = entry.serial;
         leaveBefore(serial);
         if (old != before.end() && old->serial == serial) {
             now.push_back(std::move(*old++));
@@ -98,9 +102,9 @@ void Colliders::Step() {
     }
     for (std::size_t i = 0; i < count; ++i) {
         const Report& report = m_reports[i];
-        Deliver(report, report.left, &TriggerListener::OnTriggerExit);
-        Deliver(report, report.entered, &TriggerListener::OnTriggerEnter);
-        Deliver(report, report.inside, &TriggerListener::OnTriggerStay);
+        Deliver(report, report.left, TriggerEvent::Exit, &TriggerListener::OnTriggerExit);
+        Deliver(report, report.entered, TriggerEvent::Enter, &TriggerListener::OnTriggerEnter);
+        Deliver(report, report.inside, TriggerEvent::Stay, &TriggerListener::OnTriggerStay);
     }
 }
 

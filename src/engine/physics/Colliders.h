@@ -16,6 +16,9 @@ public:
         std::uint32_t layerBit;
         Collider* collider;
         Shape shape;
+        /// The collider's own, kept beside it so that a trigger's step need not look them up for each one inside.
+        const Object* owner = nullptr;
+        std::uint64_t serial = 0;
     };
 
     static Colliders& All();
@@ -51,7 +54,8 @@ private:
 
     void Examine(const Entry& trigger, Report& report);
     /// Tells the listeners that are running now, since those told before may have switched some of them.
-    void Deliver(const Report& report, const std::vector<Collider*>& others, void (TriggerListener::*event)(Collider&));
+    void Deliver(const Report& report, const std::vector<Collider*>& others, TriggerEvent heard,
+                 void (TriggerListener::*event)(Collider&));
 
     std::vector<Collider*> m_enabled;
     std::vector<Entry> m_entries;

@@ -33,14 +33,15 @@ void Physics::OverlapSpheres(Vec3 center, std::span<const SphereQuery> queries) 
     }
     std::vector<Colliders::Entry>& spheres = SphereScratch();
     spheres.clear();
-    for (const SphereQuery& query : queries) spheres.push_back(Colliders::MakeEntry(Shape::Sphere(center, query.radius)));
+    for (const SphereQuery& query : queries)
+        spheres.push_back(Colliders::MakeEntry(Shape::Sphere(center, query.radius)));
     const Colliders::Entry outline = Colliders::MakeEntry(Shape::Sphere(center, widest));
     Colliders::All().ForEachNear(outline, layers, [&](const Colliders::Entry& entry) {
         for (std::size_t i = 0; i < queries.size(); ++i) {
             const Colliders::Entry& sphere = spheres[i];
             const float reaches = sphere.reach + entry.reach;
-            if ((entry.layerBit & queries[i].layers) && SquaredLength(sphere.center - entry.center) <= reaches * reaches &&
-                Overlap(sphere.shape, entry.shape))
+            if ((entry.layerBit & queries[i].layers) &&
+                SquaredLength(sphere.center - entry.center) <= reaches * reaches && Overlap(sphere.shape, entry.shape))
                 queries[i].found->push_back(entry.collider);
         }
     });
