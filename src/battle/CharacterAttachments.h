@@ -93,6 +93,7 @@ public:
     /// Also sizes the circle on the ground.
     void SetSize(float size);
     void OnTriggerStay(Collider& other) override;
+    bool Hears(TriggerEvent event) const override { return event == TriggerEvent::Stay; }
 
     Ref<TeamManager> teamManager;
     Ref<Collider> collider;
@@ -111,6 +112,7 @@ public:
     void SetSize(float size);
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    bool Hears(TriggerEvent event) const override { return event != TriggerEvent::Stay; }
 
     Ref<TeamManager> teamManager;
     Ref<Collider> collider;

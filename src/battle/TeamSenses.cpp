@@ -32,7 +32,17 @@ void TeamManager::Scan() {
     AIWarnCharacter.clear();
     const Vec3 center = Owner().Position();
     const std::string& tag = Tag();
-    for (Collider* collider : Physics::OverlapSphere(center, sightRadius)) {
+    // The five questions about this centre are answered in one walk over the colliders.
+    static std::vector<Collider*> inSight, fleeCircles, warnCircles, warnUnits, poison;
+    const Physics::SphereQuery queries[] = {
+        {sightRadius, kAllLayers, &inSight},
+        {fleeRadius, LayerBit(BattleLayers::kTrigger), &fleeCircles},
+        {warnRadius, LayerBit(BattleLayers::kTrigger), &warnCircles},
+        {warnRadius, LayerBit(BattleLayers::kCharacter), &warnUnits},
+        {warnRadius, LayerBit(BattleLayers::kPoison), &poison},
+    };
+    Physics::OverlapSpheres(center, queries);
+    for (Collider* collider : inSight) {
         if (TeamManager* team = OtherTeamCircle(*collider, *this)) {
             AISightTeam.push_back(team);
         } else if (Contains(collider->Owner().Tag(), "Character")) {
@@ -41,11 +51,11 @@ void TeamManager::Scan() {
             if (unit && !IsOut(local.x, local.z)) AISightCharacter.push_back(unit);
         }
     }
-    for (Collider* collider : Physics::OverlapSphere(center, fleeRadius, LayerBit(BattleLayers::kTrigger)))
+    for (Collider* collider : fleeCircles)
         if (TeamManager* team = OtherTeamCircle(*collider, *this)) AIFleeTeam.push_back(team);
-    for (Collider* collider : Physics::OverlapSphere(center, warnRadius, LayerBit(BattleLayers::kTrigger)))
+    for (Collider* collider : warnCircles)
         if (TeamManager* team = OtherTeamCircle(*collider, *this)) AIWarnTeam.push_back(team);
-    for (Collider* collider : Physics::OverlapSphere(center, warnRadius, LayerBit(BattleLayers::kCharacter))) {
+    for (Collider* collider : warnUnits) {
         const std::string& other = collider->Owner().Tag();
         if (!Contains(other, "Team") || other == tag) continue;
         Character* unit = collider->Owner().Get<Character>();
@@ -60,7 +70,7 @@ void TeamManager::Scan() {
             (own > team->GetFightingCapacity() ? AIMinTeamManger : AIMaxTeamManger).push_back(team);
     }
     isPoison = false;
-    for (Collider* collider : Physics::OverlapSphere(center, warnRadius, LayerBit(BattleLayers::kPoison)))
+    for (Collider* collider : poison)
         if (Contains(collider->Owner().Tag(), "Poison")) isPoison = true;
 }
 

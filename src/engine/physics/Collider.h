@@ -15,11 +15,15 @@ class Collider;
 
 /// A component that hears of what meets the trigger collider on its object. Every physics step reports each collider
 /// inside: as entering and staying the first time, then as staying. One that is switched off does not report leaving.
+enum class TriggerEvent { Enter, Stay, Exit };
+
 class TriggerListener {
 public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    /// Whether it does anything on `event`: a trigger with a crowd inside need not call each of them in vain.
+    virtual bool Hears(TriggerEvent /*event*/) const { return true; }
 
 protected:
     ~TriggerListener() = default;

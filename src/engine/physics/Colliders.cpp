@@ -5,25 +5,20 @@
 
 namespace engine {
 
-/// What one trigger met in a step. Plain pointers will do, since nothing is destroyed before the frame ends.
-struct Colliders::Report {
-    Collider* trigger;
-    std::vector<Collider*> left, entered, inside;
-
-    void Deliver(const std::vector<Collider*>& others, void (TriggerListener::*event)(Collider&)) const {
-        for (TriggerListener* listener : Listeners())
-            for (Collider* other : others)
-                if (trigger->IsRunning() && other->IsRunning()) Guarded("trigger", [&] { (listener->*event)(*other); });
-    }
-
-    std::vector<TriggerListener*> Listeners() const {
-        std::vector<TriggerListener*> listeners;
-        for (const auto& component : trigger->Owner().Components())
-            if (auto* listener = dynamic_cast<TriggerListener*>(component.get()); listener && component->IsRunning())
-                listeners.push_back(listener);
-        return listeners;
-    }
-};
+void Colliders::Deliver(const Report& report, const std::vector<Collider*>& others, TriggerEvent heard,
+                        void (TriggerListener::*event)(Collider&)) {
+    if (others.empty()) return;
+    m_listeners.clear();
+    for (const auto& component : report.trigger->Owner().Components())
+        if (auto* listener = dynamic_cast<TriggerListener*>(component.get()); listener && component->IsRunning())
+            m_listeners.push_back(listener);
+    // Those that would do nothing with the event are not called.
+    std::erase_if(m_listeners, [&](const TriggerListener* listener) { return !listener->Hears(heard); });
+    for (TriggerListener* listener : m_listeners)
+        for (Collider* other : others)
+            if (report.trigger->IsRunning() && other->IsRunning())
+                Guarded("trigger", [&] { (listener->*event)(*other); });
+}
 
 Colliders& Colliders::All() {
     // Never destroyed: colliders leave it for as long as the program is shutting down.
@@ -53,17 +48,23 @@ const std::vector<Colliders::Entry>& Colliders::Entries() {
     m_entries.clear();
     m_footprints.clear();
     for (Collider* collider : m_enabled) {
-        const Entry& entry =
+        Entry& entry =
             m_entries.emplace_back(MakeEntry(collider->WorldShape(), 1u << collider->Owner().Layer(), collider));
+        entry.owner = &collider->Owner();
+        entry.serial = collider->m_serial;
         m_footprints.push_back({entry.center, entry.reach, entry.layerBit});
     }
     return m_entries;
 }
 
-Colliders::Report Colliders::Examine(const Entry& trigger) {
-    Report report{trigger.collider};
-    std::vector<Collider::Contact> before = std::exchange(trigger.collider->m_contacts, {});
+void Colliders::Examine(const Entry& trigger, Report& report) {
+    report.left.clear();
+    report.entered.clear();
+    report.inside.clear();
+    std::vector<Collider::Contact>& before = m_before;
     std::vector<Collider::Contact>& now = trigger.collider->m_contacts;
+    before.swap(now);
+    now.clear();
     now.reserve(before.size());
 
     // Both lists run in the order of the serials, so one pass tells them apart.
@@ -73,8 +74,8 @@ Colliders::Report Colliders::Examine(const Entry& trigger) {
             if (old->other && old->other->m_serial == old->serial) report.left.push_back(old->other.Get());
     };
     ForEachTouching(trigger, ~0u, [&](const Entry& entry) {
-        if (&entry.collider->Owner() == &trigger.collider->Owner()) return;
-        const std::uint64_t serial = entry.collider->m_serial;
+        if (entry.owner == trigger.owner) return;
+        const std::uint64_t serial = entry.serial;
         leaveBefore(serial);
         if (old != before.end() && old->serial == serial) {
             now.push_back(std::move(*old++));
@@ -85,20 +86,25 @@ Colliders::Report Colliders::Examine(const Entry& trigger) {
         report.inside.push_back(entry.collider);
     });
     leaveBefore(m_lastSerial + 1);
-    return report;
+    before.clear();
 }
 
 void Colliders::Step() {
     Invalidate();
     // Listeners add and remove colliders, so everything is examined before anybody is told.
-    std::vector<Report> reports;
-    for (const Entry& entry : Entries())
-        if (entry.collider->IsTrigger() && entry.collider->Owner().Get<TriggerListener>())
-            reports.push_back(Examine(entry));
-    for (const Report& report : reports) {
-        report.Deliver(report.left, &TriggerListener::OnTriggerExit);
-        report.Deliver(report.entered, &TriggerListener::OnTriggerEnter);
-        report.Deliver(report.inside, &TriggerListener::OnTriggerStay);
+    std::size_t count = 0;
+    for (const Entry& entry : Entries()) {
+        if (!entry.collider->IsTrigger() || !entry.collider->Owner().Get<TriggerListener>()) continue;
+        if (count == m_reports.size()) m_reports.emplace_back();
+        Report& report = m_reports[count++];
+        report.trigger = entry.collider;
+        Examine(entry, report);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Report& report = m_reports[i];
+        Deliver(report, report.left, TriggerEvent::Exit, &TriggerListener::OnTriggerExit);
+        Deliver(report, report.entered, TriggerEvent::Enter, &TriggerListener::OnTriggerEnter);
+        Deliver(report, report.inside, TriggerEvent::Stay, &TriggerListener::OnTriggerStay);
     }
 }
 

@@ -16,6 +16,9 @@ public:
         std::uint32_t layerBit;
         Collider* collider;
         Shape shape;
+        /// The collider's own, kept beside it so that a trigger's step need not look them up for each one inside.
+        const Object* owner = nullptr;
+        std::uint64_t serial = 0;
     };
 
     static Colliders& All();
@@ -26,6 +29,9 @@ public:
     /// Has the shapes measured again before they are next read.
     void Invalidate() { m_isMeasured = false; }
     const std::vector<Entry>& Entries();
+    /// Calls `visit` with each entry in `layers` whose footprint meets that of `probe`, in the order of the list.
+    template <class Visit>
+    void ForEachNear(const Entry& probe, std::uint32_t layers, Visit&& visit);
     /// Calls `visit` with each entry in `layers` that touches `probe`, in the order of the list.
     template <class Visit>
     void ForEachTouching(const Entry& probe, std::uint32_t layers, Visit&& visit);
@@ -34,7 +40,11 @@ public:
     void Step();
 
 private:
-    struct Report;
+    /// What one trigger met in a step. Plain pointers will do, since nothing is destroyed before the frame ends.
+    struct Report {
+        Collider* trigger = nullptr;
+        std::vector<Collider*> left, entered, inside;
+    };
     /// The quick first test of an entry, packed apart from the shapes so that a walk over a thousand stays in cache.
     struct Footprint {
         Vec2 center;
@@ -42,26 +52,38 @@ private:
         std::uint32_t layerBit;
     };
 
-    Report Examine(const Entry& trigger);
+    void Examine(const Entry& trigger, Report& report);
+    /// Tells the listeners that are running now, since those told before may have switched some of them.
+    void Deliver(const Report& report, const std::vector<Collider*>& others, TriggerEvent heard,
+                 void (TriggerListener::*event)(Collider&));
 
     std::vector<Collider*> m_enabled;
     std::vector<Entry> m_entries;
     std::vector<Footprint> m_footprints;
+    /// Kept from step to step, with the room their lists took: a step then allocates nothing.
+    std::vector<Report> m_reports;
+    std::vector<Collider::Contact> m_before;
+    std::vector<TriggerListener*> m_listeners;
     std::uint64_t m_lastSerial = 0;
     bool m_isMeasured = false;
 };
 
 template <class Visit>
-void Colliders::ForEachTouching(const Entry& probe, std::uint32_t layers, Visit&& visit) {
+void Colliders::ForEachNear(const Entry& probe, std::uint32_t layers, Visit&& visit) {
     const std::vector<Entry>& entries = Entries();
     for (std::size_t i = 0; i < m_footprints.size(); ++i) {
         const Footprint& footprint = m_footprints[i];
         if (!(footprint.layerBit & layers)) continue;
         const float reaches = probe.reach + footprint.reach;
-        if (SquaredLength(probe.center - footprint.center) <= reaches * reaches &&
-            Overlap(probe.shape, entries[i].shape))
-            visit(entries[i]);
+        if (SquaredLength(probe.center - footprint.center) <= reaches * reaches) visit(entries[i]);
     }
+}
+
+template <class Visit>
+void Colliders::ForEachTouching(const Entry& probe, std::uint32_t layers, Visit&& visit) {
+    ForEachNear(probe, layers, [&](const Entry& entry) {
+        if (Overlap(probe.shape, entry.shape)) visit(entry);
+    });
 }
 
 } // namespace engine

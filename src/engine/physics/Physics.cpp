@@ -5,6 +5,14 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+std::vector<Colliders::Entry>& SphereScratch() {
+    static std::vector<Colliders::Entry> spheres;
+    return spheres;
+}
+
+} // namespace
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
     const Colliders::Entry sphere = Colliders::MakeEntry(Shape::Sphere(center, radius));
@@ -12,6 +20,31 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMa
     Colliders::All().ForEachTouching(sphere, layers,
                                      [&](const Colliders::Entry& entry) { found.push_back(entry.collider); });
     return found;
+}
+
+void Physics::OverlapSpheres(Vec3 center, std::span<const SphereQuery> queries) {
+    // The widest sphere's footprint holds those of all the others, which are then tested as they would be alone.
+    float widest = 0;
+    LayerMask layers = 0;
+    for (const SphereQuery& query : queries) {
+        query.found->clear();
+        widest = std::max(widest, query.radius);
+        layers |= query.layers;
+    }
+    std::vector<Colliders::Entry>& spheres = SphereScratch();
+    spheres.clear();
+    for (const SphereQuery& query : queries)
+        spheres.push_back(Colliders::MakeEntry(Shape::Sphere(center, query.radius)));
+    const Colliders::Entry outline = Colliders::MakeEntry(Shape::Sphere(center, widest));
+    Colliders::All().ForEachNear(outline, layers, [&](const Colliders::Entry& entry) {
+        for (std::size_t i = 0; i < queries.size(); ++i) {
+            const Colliders::Entry& sphere = spheres[i];
+            const float reaches = sphere.reach + entry.reach;
+            if ((entry.layerBit & queries[i].layers) &&
+                SquaredLength(sphere.center - entry.center) <= reaches * reaches && Overlap(sphere.shape, entry.shape))
+                queries[i].found->push_back(entry.collider);
+        }
+    });
 }
 
 std::optional<Physics::Hit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float reach,

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -24,6 +25,15 @@ struct Hit {
 };
 
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers);
+
+/// One of several spheres about the same centre: what it overlaps goes into `found`, which is cleared first.
+struct SphereQuery {
+    float radius;
+    LayerMask layers;
+    std::vector<Collider*>* found;
+};
+/// Answers each query as `OverlapSphere` would, in one walk over the colliders.
+void OverlapSpheres(Vec3 center, std::span<const SphereQuery> queries);
 /// The first surface that a moving sphere touches. What it overlaps at the start is ignored.
 std::optional<Hit> SphereCast(Vec3 origin, float radius, Vec3 direction, float reach, LayerMask layers = kAllLayers);
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -44,10 +45,44 @@ struct ShapeHit {
     Vec3 point{0};
 };
 
-/// Shapes that only touch count as overlapping.
-bool Overlap(const Shape& a, const Shape& b);
-
 /// Moves a sphere along a unit direction until it touches the target. A target that it overlaps at the start is missed.
 std::optional<ShapeHit> CastSphere(Vec3 origin, float radius, Vec3 direction, float reach, const Shape& target);
+
+namespace detail {
+
+/// Half the length of the box's shadow on a line of the ground.
+inline float HalfSpan(const Shape& box, Vec2 line) {
+    return box.extents.x * std::abs(glm::dot(box.axis, line)) +
+           box.extents.z * std::abs(glm::dot(box.CrossAxis(), line));
+}
+
+/// The distance on the ground between two cores; for two boxes, the widest gap along one of their axes.
+inline float GroundGap(const Shape& a, const Shape& b) {
+    if (b.IsRound()) return Distance(OnGround(a.NearestCorePoint(b.center)), OnGround(b.center));
+    if (a.IsRound()) return GroundGap(b, a);
+    const Vec2 offset = OnGround(b.center - a.center);
+    float gap = 0;
+    for (const Vec2 line : {a.axis, a.CrossAxis(), b.axis, b.CrossAxis()})
+        gap = std::max(gap, std::abs(glm::dot(offset, line)) - HalfSpan(a, line) - HalfSpan(b, line));
+    return gap;
+}
+
+} // namespace detail
+
+inline Vec3 Shape::NearestCorePoint(Vec3 point) const {
+    const Vec3 offset = point - center;
+    const float y = std::clamp(offset.y, -extents.y, extents.y);
+    if (IsRound()) return center + kUp * y;
+    const Vec2 ground = axis * std::clamp(glm::dot(OnGround(offset), axis), -extents.x, extents.x) +
+                        CrossAxis() * std::clamp(glm::dot(OnGround(offset), CrossAxis()), -extents.z, extents.z);
+    return center + AtHeight(ground, y);
+}
+
+/// Shapes that only touch count as overlapping. Inline, since every query and trigger runs it for each collider near.
+inline bool Overlap(const Shape& a, const Shape& b) {
+    const float heightGap = std::max(0.f, std::abs(a.center.y - b.center.y) - a.extents.y - b.extents.y);
+    const float skins = a.radius + b.radius;
+    return SquaredLength(Vec2(detail::GroundGap(a, b), heightGap)) <= skins * skins;
+}
 
 } // namespace engine

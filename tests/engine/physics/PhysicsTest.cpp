@@ -108,7 +108,7 @@ TEST_F(PhysicsTest, OverlapMeasuresToSurfacesAndFiltersLayers) {
     big.Owner().SetLocalScale(3.1f);
     Collider& tall = Ball("tall", {0, 6, 0}, 0.5f, 4);
     tall.SetHeight(7);
-    Ball("above", {0, 6, 0});
+    Collider& above = Ball("above", {0, 6, 0});
     Collider& plank = Ball("plank", {5, 0, 5}, 0, 4);
     plank.SetSize({1, 1, 10});
     plank.Owner().SetEuler({0, 45, 0});
@@ -118,6 +118,16 @@ TEST_F(PhysicsTest, OverlapMeasuresToSurfacesAndFiltersLayers) {
 
     EXPECT_THAT(Physics::OverlapSphere(Vec3(0), 3), ElementsAre(&big, &tall, &plank));
     EXPECT_THAT(Physics::OverlapSphere(Vec3(0), 3, LayerBit(4)), ElementsAre(&tall, &plank));
+
+    // Asked together, each sphere finds what it finds alone, whichever of them is the widest.
+    std::vector<Collider*> wide, layered, narrow{&across}, none;
+    const Physics::SphereQuery queries[] = {
+        {3, LayerBit(4), &layered}, {9, kAllLayers, &wide}, {3, kAllLayers, &narrow}, {3, LayerBit(5), &none}};
+    Physics::OverlapSpheres(Vec3(0), queries);
+    EXPECT_THAT(layered, ElementsAre(&tall, &plank));
+    EXPECT_THAT(wide, ElementsAre(&big, &tall, &above, &plank, &across));
+    EXPECT_THAT(narrow, ElementsAre(&big, &tall, &plank));
+    EXPECT_THAT(none, IsEmpty());
     tall.SetEnabled(false);
     EXPECT_THAT(Physics::OverlapSphere(Vec3(0), 3, ~LayerBit(3)), ElementsAre(&plank));
 }
