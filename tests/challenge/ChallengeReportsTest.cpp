@@ -1,17 +1,12 @@
 // What a hero challenge fight reports at its end, on a phone: a win and a loss alike.
 
-#include "app/Launch.h"
+#include "app/PhoneGameFixture.h"
 #include "challenge/BattleScene.h"
 #include "core/ApplicationManager.h"
 #include "data/GameData.h"
 #include "data/profile/UserData.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/OutsideCalls.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/World.h"
 #include "kit/Kit.h"
-#include "services/Services.h"
-#include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -20,26 +15,7 @@ namespace {
 
 using enum CharacterProfession;
 
-class ChallengeReports : public testing::Test {
-public:
-    ChallengeReports() {
-        Device::SetIdentity(Platform::Android);
-        InstallGame();
-        ApplicationManager::Init();
-        UIManager::Init();
-        InitServices();
-        OutsideCalls::Recorded().Add(this, [this](const OutsideCall& call) {
-            if (call.name == "track" && call.arguments.front() == CallValue(std::string("pvp")))
-                reports.push_back(call.properties);
-        });
-    }
-    ~ChallengeReports() override {
-        OutsideCalls::Recorded().Remove(this);
-        World::Clear();
-    }
-
-    std::vector<CallProperties> reports;
-};
+using ChallengeReports = PhoneGameFixture;
 
 TEST_F(ChallengeReports, AFightReportsWhetherItWasWonAndWhoFought) {
     const struct {
@@ -60,16 +36,11 @@ TEST_F(ChallengeReports, AFightReportsWhetherItWasWonAndWhoFought) {
         opponent.name = "对手";
         opponent.stageLevel = 20;
         GameData::Instance().battleTeam = opponent;
-        reports.clear();
+        calls.clear();
         Scenes::LoadNow(ApplicationManager::BattleScene);
         ASSERT_TRUE(kit::RunUntil([] { return BattleScene::Instance && BattleScene::Instance->isOver; }, 60));
         kit::Run(0.5f);
-        ASSERT_EQ(reports.size(), 1u) << c.ownLevel;
-        CallProperties picked;
-        for (const auto& property : reports.front())
-            if (property.first == "result" || property.first == "my_hero_1" || property.first == "he_hero_1")
-                picked.push_back(property);
-        EXPECT_EQ(ToJson(picked), c.reported) << c.ownLevel;
+        EXPECT_EQ(Reported("pvp", {"result", "my_hero_1", "he_hero_1"}), c.reported) << c.ownLevel;
     }
 }
 

@@ -16,14 +16,14 @@ namespace {
 
 using DayChange = GameFixture;
 
+using Value = std::variant<int, bool, std::string>;
+
 struct DailyField {
     const char* record;
     const char* key;
     /// As a busy day leaves it, and as the next day starts it.
-    std::variant<int, bool, std::string> used, fresh;
+    Value used, fresh;
 };
-
-using Value = std::variant<int, bool, std::string>;
 
 Value Read(const DailyField& field) {
     return std::visit(
