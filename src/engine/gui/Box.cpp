@@ -62,7 +62,9 @@ void Box::SetSize(Vec2 size) {
     SetHeight(size.y);
 }
 
+// A setter that changes nothing leaves the places found this frame standing.
 void Box::SetLength(int axis, std::optional<float> length) {
+    if (m_length[axis] == length) return;
     m_length[axis] = length;
     InvalidateLayout();
 }
@@ -73,6 +75,7 @@ void Box::SetAnchors(const Anchors& anchors) {
 }
 
 void Box::SetPivot(Vec2 pivot) {
+    if (m_pivot == pivot) return;
     m_pivot = pivot;
     InvalidateLayout();
 }
@@ -120,7 +123,7 @@ const Measurable* Box::Content() const {
     const Measurable* best = nullptr;
     for (const auto& component : Owner().Components()) {
         if (component.get() == this || !component->IsEnabled()) continue;
-        const auto* content = dynamic_cast<const Measurable*>(component.get());
+        const auto* content = ComponentCast<const Measurable>(component.get());
         if (content && (!best || content->MeasurePriority() > best->MeasurePriority())) best = content;
     }
     return best;

@@ -117,8 +117,14 @@ NavMesh::NavMesh(const NavLayout& layout)
 
 NavMesh::~NavMesh() = default;
 
+const dtQueryFilter& NavMesh::Filter() {
+    // Made once: making one sets each of its area costs.
+    static const dtQueryFilter filter;
+    return filter;
+}
+
 std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, float maxDistance) const {
-    const dtQueryFilter filter;
+    const dtQueryFilter& filter = Filter();
     const Vec3 extents(maxDistance);
     Spot spot;
     m_query->findNearestPoly(&point.x, &extents.x, &filter, &spot.polygon, &spot.position.x);
@@ -134,7 +140,7 @@ NavMesh::Spot NavMesh::Nearest(Vec3 point) const {
 }
 
 bool NavMesh::IsClearLine(const Spot& from, Vec3 to) const {
-    const dtQueryFilter filter;
+    const dtQueryFilter& filter = Filter();
     dtRaycastHit hit{};
     return dtStatusSucceed(m_query->raycast(from.polygon, &from.position.x, &to.x, &filter, 0, &hit)) &&
            hit.t == FLT_MAX;

@@ -10,6 +10,7 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace engine {
 
@@ -44,6 +45,8 @@ public:
 
     dtNavMesh& Polygons() const { return *m_polygons; }
     dtNavMeshQuery& Query() const { return *m_query; }
+    /// Every polygon at its plain cost: the only filter that walkers use.
+    static const dtQueryFilter& Filter();
 
 private:
     std::unique_ptr<dtNavMesh> m_polygons;

@@ -31,7 +31,7 @@ Route::Leg Route::Next(const NavMesh& mesh, const NavMesh::Spot& from, Vec3 dest
     }
     if (!Follow(mesh, from, destination)) Plan(mesh, from, destination);
 
-    const dtQueryFilter filter;
+    const dtQueryFilter& filter = NavMesh::Filter();
     std::array<Vec3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> flags;
     std::array<dtPolyRef, kCornersAhead> polygons;
@@ -46,7 +46,7 @@ Route::Leg Route::Next(const NavMesh& mesh, const NavMesh::Spot& from, Vec3 dest
 
 bool Route::Follow(const NavMesh& mesh, const NavMesh::Spot& from, Vec3 destination) {
     if (!m_plannedFor || Distance(*m_plannedFor, destination) > kDestinationSlack) return false;
-    const dtQueryFilter filter;
+    const dtQueryFilter& filter = NavMesh::Filter();
     return m_corridor->movePosition(&from.position.x, &mesh.Query(), &filter) &&
            Distance(ToVec3(m_corridor->getPos()), from.position) < kPositionSlack;
 }
@@ -59,7 +59,7 @@ void Route::Plan(const NavMesh& mesh, const NavMesh::Spot& from, Vec3 destinatio
     m_plannedFor = destination;
     m_corridor->reset(from.polygon, &from.position.x);
 
-    const dtQueryFilter filter;
+    const dtQueryFilter& filter = NavMesh::Filter();
     const NavMesh::Spot goal = mesh.Nearest(destination);
     std::array<dtPolyRef, kLongestPath> path;
     int length = 0;

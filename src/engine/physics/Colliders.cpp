@@ -10,7 +10,7 @@ void Colliders::Deliver(const Report& report, const std::vector<Collider*>& othe
     if (others.empty()) return;
     m_listeners.clear();
     for (const auto& component : report.trigger->Owner().Components())
-        if (auto* listener = dynamic_cast<TriggerListener*>(component.get()); listener && component->IsRunning())
+        if (auto* listener = ComponentCast<TriggerListener>(component.get()); listener && component->IsRunning())
             m_listeners.push_back(listener);
     // Those that would do nothing with the event are not called.
     std::erase_if(m_listeners, [&](const TriggerListener* listener) { return !listener->Hears(heard); });

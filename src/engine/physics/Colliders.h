@@ -70,12 +70,17 @@ private:
 
 template <class Visit>
 void Colliders::ForEachNear(const Entry& probe, std::uint32_t layers, Visit&& visit) {
-    const std::vector<Entry>& entries = Entries();
-    for (std::size_t i = 0; i < m_footprints.size(); ++i) {
-        const Footprint& footprint = m_footprints[i];
+    // Read once: the compiler cannot tell that a visit leaves the lists alone, and would load them at every step.
+    const Entry* const entries = Entries().data();
+    const Footprint* const footprints = m_footprints.data();
+    const std::size_t count = m_footprints.size();
+    const Vec2 center = probe.center;
+    const float reach = probe.reach;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Footprint& footprint = footprints[i];
         if (!(footprint.layerBit & layers)) continue;
-        const float reaches = probe.reach + footprint.reach;
-        if (SquaredLength(probe.center - footprint.center) <= reaches * reaches) visit(entries[i]);
+        const float reaches = reach + footprint.reach;
+        if (SquaredLength(center - footprint.center) <= reaches * reaches) visit(entries[i]);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 
 #include <memory>
 #include <string>
@@ -130,7 +131,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : m_components)
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = ComponentCast<T>(component.get())) return found;
         return nullptr;
     }
     /// As `Get`, but throws.
@@ -162,7 +163,7 @@ public:
     std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
         std::vector<T*> all;
         for (Component* component : ComponentsInTree(includeInactive))
-            if (T* found = dynamic_cast<T*>(component)) all.push_back(found);
+            if (T* found = ComponentCast<T>(component)) all.push_back(found);
         return all;
     }
     std::vector<Component*> ComponentsInTree(bool includeInactive) const;
