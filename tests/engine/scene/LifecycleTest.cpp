@@ -7,6 +7,7 @@
 #include "kit/Kit.h"
 
 #include <gmock/gmock.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -91,6 +92,37 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndAnExceptionEndsOneStep) {
     EXPECT_THAT(TakeLog(), ElementsAre("child alive", "child start", "child frame", "child destroy"));
     EXPECT_EQ(caught.messages.size(), 1u);
     EXPECT_THROW(probe->Owner(), std::logic_error);
+}
+
+struct Listening {
+    virtual ~Listening() = default;
+    int heard = 0;
+};
+struct Ear : Component, Listening {};
+struct Deaf : Component {};
+template <int N>
+struct Kind : Component {};
+
+// Each class's answer is kept once found: it must stay right however often it is asked and however many classes ask.
+TEST(Components, AreFoundByInterfaceOrClassAsOftenAsTheyAreAsked) {
+    Object& object = Object::Create("object");
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (object.Add<Kind<N>>(), ...);
+    }(std::make_integer_sequence<int, 40>{});
+    Ear& ear = object.Add<Ear>();
+    Deaf& deaf = object.Add<Deaf>();
+    const Object& bare = Object::Create("bare");
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(object.Get<Listening>(), static_cast<Listening*>(&ear));
+        EXPECT_EQ(object.Get<const Listening>(), static_cast<const Listening*>(&ear));
+        EXPECT_EQ(object.Get<Ear>(), &ear);
+        EXPECT_EQ(object.Get<Deaf>(), &deaf);
+        EXPECT_EQ(object.Get<Kind<39>>(), object.Components().at(39).get());
+        EXPECT_EQ(object.GetAllInChildren<Listening>().size(), 1u);
+        EXPECT_EQ(bare.Get<Listening>(), nullptr);
+    }
+    object.Get<Listening>()->heard = 7;
+    EXPECT_EQ(ear.heard, 7);
 }
 
 TEST(Lifecycle, ReparentingKeepsTheWorldTransform) {
