@@ -7,6 +7,7 @@
 #include "data/DataManage.h"
 #include "data/GameData.h"
 #include "data/SoldierMgr.h"
+#include "data/UnitRules.h"
 #include "data/profile/EquipData.h"
 #include "data/profile/UserData.h"
 #include "engine/anim/Animator.h"
@@ -340,10 +341,10 @@ void Character::ChangeSpeed(float speed) {
 }
 
 float Character::GetFightingCapacity() {
-    const UserData& user = UserData::Instance();
+    // Asked for every member of a team several times a frame: a unit without equipment goes straight to the formula.
     TeamManager* team = Team();
-    if (!IsHero() || !team || !team->IsPlayer())
-        return user.GetFightingNum(GetDamage(), attackSpeed, life, recovery, false);
+    if (!IsHero() || !team || !team->IsPlayer()) return FightingPower(GetDamage(), attackSpeed, life, recovery);
+    const UserData& user = UserData::Instance();
     if (!initAddFC) {
         initAddFC = true;
         const EquipData& equip = EquipData::Instance();

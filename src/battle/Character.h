@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,10 @@ class Animator;
 }
 
 namespace game {
+
+/// The tag of a unit that belongs to no team. Kept as a view, so that a comparison with a team's tag ends at its
+/// length.
+inline constexpr std::string_view kNeutralTag = "Character";
 
 class CharacterUI;
 class TeamManager;

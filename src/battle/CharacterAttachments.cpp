@@ -163,7 +163,7 @@ void RecruitCharacterTrigger::SetSize(float size) {
 
 void RecruitCharacterTrigger::OnTriggerStay(Collider& other) {
     TeamManager* team = teamManager.Get();
-    if (!team || !team->isInitEnd || other.Owner().Tag() != "Character") return;
+    if (!team || !team->isInitEnd || other.Owner().Tag() != kNeutralTag) return;
     if (Character* unit = other.Owner().Get<Character>()) team->AddCharacter(unit, true, true, false);
 }
 
@@ -183,7 +183,7 @@ void CharacterAttackTrigger::SetSize(float size) {
 bool CharacterAttackTrigger::Concerns(const Collider& other) const {
     const TeamManager* team = teamManager.Get();
     const std::string& tag = other.Owner().Tag();
-    return team && team->isInitEnd && tag != "Character" && tag.find("Team") != std::string::npos &&
+    return team && team->isInitEnd && tag != kNeutralTag && tag.find("Team") != std::string::npos &&
            tag != Owner().Tag();
 }
 

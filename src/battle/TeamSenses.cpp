@@ -85,7 +85,7 @@ void TeamManager::AddAttackCharacterController(Object& obj) {
     }
     _character = obj.Get<Character>();
     Character* unit = _character.Get();
-    if (!unit || unit->isDeath || obj.Tag() == Tag() || obj.Tag() == "Character") return;
+    if (!unit || unit->isDeath || obj.Tag() == Tag() || obj.Tag() == kNeutralTag) return;
     if (std::ranges::find(attackCharacters, Ref(unit)) == attackCharacters.end()) attackCharacters.push_back(unit);
 }
 

@@ -5,11 +5,29 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
+#include <cstring>
 #include <fmt/format.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace game {
 
 namespace {
+
+#if defined(__SSE2__)
+/// Where `mask` is set `yes`, elsewhere `no`.
+__m128 Pick(__m128 mask, __m128 yes, __m128 no) {
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+/// As `std::max` and `std::min` pick, lane by lane: on a tie the first.
+__m128 Larger(__m128 a, __m128 b) {
+    return Pick(_mm_cmplt_ps(a, b), b, a);
+}
+__m128 Smaller(__m128 a, __m128 b) {
+    return Pick(_mm_cmplt_ps(b, a), b, a);
+}
+#endif
 
 constexpr float kShrinkPerFrame = 0.02f;
 constexpr const char* kShader = "Shaders/FogOfWarPass";
@@ -144,13 +162,39 @@ void FogOfWarTeam::ManualUpdate(float deltaTime) {
             if (unit && unit->team == team) Draw(*unit);
     const float clearing = fadeInDuration > 0 ? 255 * deltaTime / fadeInDuration : 255;
     const float fogging = fadeOutDuration > 0 ? 255 * deltaTime / fadeOutDuration : 255;
-    for (std::size_t i = 0; i < m_drawn.size(); ++i) {
+    const float ceiling = 1 - partialFogAmount;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four cells at a time, each worked out as the single cell below is, to the bit.
+    const __m128 clearStep = _mm_set1_ps(clearing);
+    const __m128 fogStep = _mm_set1_ps(fogging);
+    const __m128 fogCeiling = _mm_set1_ps(ceiling);
+    const __m128 lowest = _mm_setzero_ps();
+    const __m128 highest = _mm_set1_ps(255);
+    const __m128i noBytes = _mm_setzero_si128();
+    for (; i + 4 <= m_drawn.size(); i += 4) {
+        const __m128 shown = _mm_loadu_ps(&m_fade[i]);
+        std::int32_t fourBytes = 0;
+        std::memcpy(&fourBytes, &m_drawn[i], sizeof fourBytes);
+        const __m128 drawn =
+            _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(fourBytes), noBytes), noBytes));
+        const __m128 cleared = Larger(drawn, _mm_sub_ps(shown, clearStep));
+        const __m128 fogged = Smaller(_mm_mul_ps(drawn, fogCeiling), _mm_add_ps(shown, fogStep));
+        const __m128 next = Pick(_mm_cmpgt_ps(shown, drawn), cleared, Pick(_mm_cmplt_ps(shown, drawn), fogged, shown));
+        _mm_storeu_ps(&m_fade[i], next);
+        const __m128 held = Pick(_mm_cmplt_ps(next, lowest), lowest, Pick(_mm_cmplt_ps(highest, next), highest, next));
+        const __m128i whole = _mm_cvttps_epi32(held);
+        const std::int32_t packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(whole, whole), noBytes));
+        std::memcpy(&m_shown[i], &packed, sizeof packed);
+    }
+#endif
+    for (; i < m_drawn.size(); ++i) {
         float& shown = m_fade[i];
         const float drawn = m_drawn[i];
         if (shown > drawn)
             shown = std::max(drawn, shown - clearing);
         else if (shown < drawn)
-            shown = std::min(drawn * (1 - partialFogAmount), shown + fogging);
+            shown = std::min(drawn * ceiling, shown + fogging);
         m_shown[i] = static_cast<std::uint8_t>(std::clamp(shown, 0.f, 255.f));
     }
 }

@@ -46,13 +46,19 @@ void Colliders::Remove(Collider& collider) {
 const std::vector<Colliders::Entry>& Colliders::Entries() {
     if (std::exchange(m_isMeasured, true)) return m_entries;
     m_entries.clear();
-    m_footprints.clear();
+    m_footprints.assign((m_enabled.size() + Footprints::kLanes - 1) / Footprints::kLanes, Footprints{});
     for (Collider* collider : m_enabled) {
+        const std::size_t index = m_entries.size();
         Entry& entry =
             m_entries.emplace_back(MakeEntry(collider->WorldShape(), 1u << collider->Owner().Layer(), collider));
         entry.owner = &collider->Owner();
         entry.serial = collider->m_serial;
-        m_footprints.push_back({entry.center, entry.reach, entry.layerBit});
+        Footprints& four = m_footprints[index / Footprints::kLanes];
+        const std::size_t lane = index % Footprints::kLanes;
+        four.x[lane] = entry.center.x;
+        four.z[lane] = entry.center.y;
+        four.reach[lane] = entry.reach;
+        four.layerBit[lane] = entry.layerBit;
     }
     return m_entries;
 }

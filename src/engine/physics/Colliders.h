@@ -5,6 +5,12 @@
 
 #include "engine/physics/Collider.h"
 
+#include <bit>
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 class Colliders {
@@ -45,11 +51,14 @@ private:
         Collider* trigger = nullptr;
         std::vector<Collider*> left, entered, inside;
     };
-    /// The quick first test of an entry, packed apart from the shapes so that a walk over a thousand stays in cache.
-    struct Footprint {
-        Vec2 center;
-        float reach;
-        std::uint32_t layerBit;
+    /// The quick first test of four entries side by side, packed apart from the shapes so that a walk over a thousand
+    /// stays in cache and tests four at once. A lane past the last entry is in no layer.
+    struct alignas(16) Footprints {
+        static constexpr std::size_t kLanes = 4;
+        float x[kLanes];
+        float z[kLanes];
+        float reach[kLanes];
+        std::uint32_t layerBit[kLanes];
     };
 
     void Examine(const Entry& trigger, Report& report);
@@ -59,7 +68,7 @@ private:
 
     std::vector<Collider*> m_enabled;
     std::vector<Entry> m_entries;
-    std::vector<Footprint> m_footprints;
+    std::vector<Footprints> m_footprints;
     /// Kept from step to step, with the room their lists took: a step then allocates nothing.
     std::vector<Report> m_reports;
     std::vector<Collider::Contact> m_before;
@@ -72,16 +81,40 @@ template <class Visit>
 void Colliders::ForEachNear(const Entry& probe, std::uint32_t layers, Visit&& visit) {
     // Read once: the compiler cannot tell that a visit leaves the lists alone, and would load them at every step.
     const Entry* const entries = Entries().data();
-    const Footprint* const footprints = m_footprints.data();
+    const Footprints* const footprints = m_footprints.data();
     const std::size_t count = m_footprints.size();
-    const Vec2 center = probe.center;
-    const float reach = probe.reach;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Footprint& footprint = footprints[i];
-        if (!(footprint.layerBit & layers)) continue;
-        const float reaches = reach + footprint.reach;
-        if (SquaredLength(center - footprint.center) <= reaches * reaches) visit(entries[i]);
+    // Each lane works out just what a test of one entry alone would, in the same order, so the same entries are met.
+#if defined(__SSE2__)
+    const __m128 x = _mm_set1_ps(probe.center.x);
+    const __m128 z = _mm_set1_ps(probe.center.y);
+    const __m128 reach = _mm_set1_ps(probe.reach);
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(layers));
+    for (std::size_t block = 0; block < count; ++block) {
+        const Footprints& four = footprints[block];
+        const __m128 dx = _mm_sub_ps(x, _mm_load_ps(four.x));
+        const __m128 dz = _mm_sub_ps(z, _mm_load_ps(four.z));
+        const __m128 reaches = _mm_add_ps(reach, _mm_load_ps(four.reach));
+        const __m128 near =
+            _mm_cmple_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dz, dz)), _mm_mul_ps(reaches, reaches));
+        const __m128i elsewhere =
+            _mm_cmpeq_epi32(_mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(four.layerBit)), wanted),
+                            _mm_setzero_si128());
+        for (auto met = static_cast<unsigned>(_mm_movemask_ps(_mm_andnot_ps(_mm_castsi128_ps(elsewhere), near))); met;
+             met &= met - 1)
+            visit(entries[block * Footprints::kLanes + static_cast<std::size_t>(std::countr_zero(met))]);
     }
+#else
+    const Vec2 center = probe.center;
+    for (std::size_t block = 0; block < count; ++block) {
+        const Footprints& four = footprints[block];
+        for (std::size_t lane = 0; lane < Footprints::kLanes; ++lane) {
+            if (!(four.layerBit[lane] & layers)) continue;
+            const float reaches = probe.reach + four.reach[lane];
+            if (SquaredLength(center - Vec2(four.x[lane], four.z[lane])) <= reaches * reaches)
+                visit(entries[block * Footprints::kLanes + lane]);
+        }
+    }
+#endif
 }
 
 template <class Visit>

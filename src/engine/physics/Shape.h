@@ -82,7 +82,11 @@ inline Vec3 Shape::NearestCorePoint(Vec3 point) const {
 inline bool Overlap(const Shape& a, const Shape& b) {
     const float heightGap = std::max(0.f, std::abs(a.center.y - b.center.y) - a.extents.y - b.extents.y);
     const float skins = a.radius + b.radius;
-    return SquaredLength(Vec2(detail::GroundGap(a, b), heightGap)) <= skins * skins;
+    // Most pairs are two round shapes, whose cores stand at their centres on the ground: the gap that `GroundGap`
+    // finds, worked out here without a call.
+    const float groundGap =
+        a.IsRound() && b.IsRound() ? Distance(OnGround(a.center), OnGround(b.center)) : detail::GroundGap(a, b);
+    return SquaredLength(Vec2(groundGap, heightGap)) <= skins * skins;
 }
 
 } // namespace engine
