@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class Recorder : public Component, public TriggerListener {
@@ -130,6 +131,21 @@ TEST_F(PhysicsTest, OverlapMeasuresToSurfacesAndFiltersLayers) {
     EXPECT_THAT(none, IsEmpty());
     tall.SetEnabled(false);
     EXPECT_THAT(Physics::OverlapSphere(Vec3(0), 3, ~LayerBit(3)), ElementsAre(&plank));
+}
+
+// Colliders are tested four at a time: across whole and part-filled fours the same ones are met, in enabling order.
+TEST_F(PhysicsTest, OverlapKeepsEnablingOrderAcrossManyColliders) {
+    std::vector<Collider*> all, even;
+    for (int i = 0; i < 9; ++i) {
+        Collider& ball = Ball(std::to_string(i), {static_cast<float>(i), 0, 0}, 0.5f, i % 2);
+        all.push_back(&ball);
+        if (i % 2 == 0) even.push_back(&ball);
+    }
+    // The last ball's surface lies exactly on the sphere's: touching counts.
+    const Vec3 start(-0.5f, 0, 0);
+    EXPECT_THAT(Physics::OverlapSphere(start, 8), ElementsAreArray(all));
+    EXPECT_THAT(Physics::OverlapSphere(start, 8, LayerBit(0)), ElementsAreArray(even));
+    EXPECT_THAT(Physics::OverlapSphere(start, 7.99f), ElementsAreArray(all.begin(), all.end() - 1));
 }
 
 TEST(ShapeTest, TurnedBoxesOverlapOnlyWhereTheyMeet) {
