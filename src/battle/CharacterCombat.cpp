@@ -76,19 +76,11 @@ void Character::FindAttackTarget() {
     UnitList& members = target->characters;
     const std::size_t before = members.size();
     for (int i = static_cast<int>(members.size()) - 1; i >= 0; --i)
-        if (!members[i] || members[i]->isDeath) members.erase(members.begin() + i);
+        if (const Character* member = members[i].Get(); !member || member->isDeath) members.erase(members.begin() + i);
     if (members.size() != before) target->MembersChanged();
     isFindHero = members.size() < 2;
-    float best = std::numeric_limits<float>::max();
     // The places are remade whenever a member falls, so all of them stand.
-    for (const TeamManager::MemberPlace& place : target->MemberPlaces()) {
-        if (!isFindHero && place.isHero) continue;
-        const float d = SquaredDistance(here, place.position);
-        if (d < best) {
-            best = d;
-            currentTarget = place.unit;
-        }
-    }
+    currentTarget = target->NearestMember(here, isFindHero);
 }
 
 void Character::TeamStopAttack() {

@@ -17,6 +17,7 @@
 #include "engine/scene/Object.h"
 
 #include <boost/describe/enum.hpp>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -122,15 +123,10 @@ public:
     void RemoveController(TeamManager* team);
     void Talk(const std::string& talk);
 
-    /// A member and where it stood at the start of this frame's first look.
-    struct MemberPlace {
-        Character* unit;
-        Vec3 position;
-        bool isHero;
-    };
-    /// The members with their positions, measured once a frame and again whenever the members change: the units
-    /// that attack this team look here for the nearest.
-    const std::vector<MemberPlace>& MemberPlaces();
+    /// The standing member nearest to `from`, the first listed of those as near; heroes count only `withHero`. The
+    /// members' places are measured once a frame and again whenever the members change: every unit that attacks this
+    /// team asks, so the search runs over four places at a time.
+    Character* NearestMember(Vec3 from, bool withHero);
     /// Tells the team that its member list was changed from outside.
     void MembersChanged() { ++m_membersVersion; }
 
@@ -271,8 +267,23 @@ private:
     void Capture(TeamManager& killer);
     FollowPoint PointAt(const std::vector<std::vector<Vec3>>& grid, int row, int column) const;
 
+    /// A member and where it stood at the start of this frame's first look.
+    struct MemberPlace {
+        Character* unit;
+        Vec3 position;
+        bool isHero;
+    };
+    /// The same places, four side by side. A lane past the last member stands infinitely far away.
+    struct alignas(16) FourPlaces {
+        static constexpr std::size_t kLanes = 4;
+        float x[kLanes], y[kLanes], z[kLanes];
+        std::int32_t hero[kLanes];
+    };
+    void MeasurePlaces();
+
     std::string m_tag;
     std::vector<MemberPlace> m_places;
+    std::vector<FourPlaces> m_fourPlaces;
     int m_placesFrame = -1;
     int m_placesVersion = -1;
     int m_membersVersion = 0;

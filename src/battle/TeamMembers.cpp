@@ -13,6 +13,11 @@
 #include "engine/scene/Time.h"
 #include "match/FlageImage.h"
 
+#include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace game {
 namespace {
 
@@ -77,15 +82,83 @@ void TeamManager::RemoveCharacter(Character* character) {
     if (std::erase(characters, Ref(character)) > 0) MembersChanged();
 }
 
-const std::vector<TeamManager::MemberPlace>& TeamManager::MemberPlaces() {
-    if (m_placesFrame == Time::FrameCount() && m_placesVersion == m_membersVersion) return m_places;
+void TeamManager::MeasurePlaces() {
+    if (m_placesFrame == Time::FrameCount() && m_placesVersion == m_membersVersion) return;
     m_placesFrame = Time::FrameCount();
     m_placesVersion = m_membersVersion;
     m_places.clear();
     for (const Ref<Character>& unit : characters)
         if (Character* member = unit.Get(); member && !member->isDeath)
             m_places.push_back({member, member->Owner().Position(), member->IsHero()});
-    return m_places;
+    constexpr float kNowhere = std::numeric_limits<float>::infinity();
+    FourPlaces empty{};
+    for (std::size_t lane = 0; lane < FourPlaces::kLanes; ++lane)
+        empty.x[lane] = empty.y[lane] = empty.z[lane] = kNowhere;
+    m_fourPlaces.assign((m_places.size() + FourPlaces::kLanes - 1) / FourPlaces::kLanes, empty);
+    for (std::size_t i = 0; i < m_places.size(); ++i) {
+        FourPlaces& four = m_fourPlaces[i / FourPlaces::kLanes];
+        const std::size_t lane = i % FourPlaces::kLanes;
+        four.x[lane] = m_places[i].position.x;
+        four.y[lane] = m_places[i].position.y;
+        four.z[lane] = m_places[i].position.z;
+        four.hero[lane] = m_places[i].isHero ? -1 : 0;
+    }
+}
+
+Character* TeamManager::NearestMember(Vec3 from, bool withHero) {
+    MeasurePlaces();
+    // Nearest by the squared distance, worked out as (x² + y²) + z² of `from` less the place; on a tie the first.
+    float best = std::numeric_limits<float>::max();
+    std::size_t nearest = m_places.size();
+#if defined(__SSE2__)
+    const __m128 x = _mm_set1_ps(from.x);
+    const __m128 y = _mm_set1_ps(from.y);
+    const __m128 z = _mm_set1_ps(from.z);
+    const __m128 nowhere = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    const __m128 heroesAway = withHero ? _mm_setzero_ps() : _mm_castsi128_ps(_mm_set1_epi32(-1));
+    // Each lane keeps the nearest of the places it has seen, and where it was; a lane that saw none keeps -1.
+    __m128 laneBest = _mm_set1_ps(best);
+    __m128i laneNearest = _mm_set1_epi32(-1);
+    __m128i at = _mm_setr_epi32(0, 1, 2, 3);
+    const __m128i step = _mm_set1_epi32(static_cast<int>(FourPlaces::kLanes));
+    for (const FourPlaces& four : m_fourPlaces) {
+        const __m128 dx = _mm_sub_ps(x, _mm_load_ps(four.x));
+        const __m128 dy = _mm_sub_ps(y, _mm_load_ps(four.y));
+        const __m128 dz = _mm_sub_ps(z, _mm_load_ps(four.z));
+        const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+        const __m128 away =
+            _mm_and_ps(heroesAway, _mm_castsi128_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(four.hero))));
+        const __m128 d = _mm_or_ps(_mm_and_ps(away, nowhere), _mm_andnot_ps(away, squared));
+        const __m128 nearer = _mm_cmplt_ps(d, laneBest);
+        laneBest = _mm_or_ps(_mm_and_ps(nearer, d), _mm_andnot_ps(nearer, laneBest));
+        const __m128i taken = _mm_castps_si128(nearer);
+        laneNearest = _mm_or_si128(_mm_and_si128(taken, at), _mm_andnot_si128(taken, laneNearest));
+        at = _mm_add_epi32(at, step);
+    }
+    alignas(16) float lanesBest[FourPlaces::kLanes];
+    alignas(16) std::int32_t lanesNearest[FourPlaces::kLanes];
+    _mm_store_ps(lanesBest, laneBest);
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanesNearest), laneNearest);
+    for (std::size_t lane = 0; lane < FourPlaces::kLanes; ++lane) {
+        if (lanesNearest[lane] < 0) continue;
+        const auto index = static_cast<std::size_t>(lanesNearest[lane]);
+        if (lanesBest[lane] < best || (lanesBest[lane] == best && index < nearest)) {
+            best = lanesBest[lane];
+            nearest = index;
+        }
+    }
+#else
+    for (std::size_t i = 0; i < m_places.size(); ++i) {
+        const MemberPlace& place = m_places[i];
+        if (!withHero && place.isHero) continue;
+        const Vec3 d = from - place.position;
+        if (const float squared = glm::dot(d, d); squared < best) {
+            best = squared;
+            nearest = i;
+        }
+    }
+#endif
+    return nearest < m_places.size() ? m_places[nearest].unit : nullptr;
 }
 
 void TeamManager::RemoveController(TeamManager* team) {
