@@ -29,6 +29,18 @@ __m128 Smaller(__m128 a, __m128 b) {
 }
 #endif
 
+/// Lowers every cell of the run to at most `value`; sixteen at a time, since a box may cover most of the grid.
+void ClearTo(std::uint8_t* first, std::uint8_t* last, std::uint8_t value) {
+#if defined(__SSE2__)
+    const __m128i most = _mm_set1_epi8(static_cast<char>(value));
+    for (; last - first >= 16; first += 16) {
+        const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first), _mm_min_epu8(cells, most));
+    }
+#endif
+    for (; first != last; ++first) *first = std::min(*first, value);
+}
+
 constexpr float kShrinkPerFrame = 0.02f;
 constexpr const char* kShader = "Shaders/FogOfWarPass";
 
@@ -145,14 +157,19 @@ void FogOfWarTeam::Draw(const FogOfWarUnit& unit) {
     const auto value = static_cast<std::uint8_t>((1 - Clamp01(unit.brightness)) * 255);
     const Vec2 middle = PlaneToCell(centre);
     const float radius = unit.circleRadius * static_cast<float>(mapResolution) / mapSize;
-    for (int y = low.y; y <= high.y; ++y)
+    const auto width = static_cast<std::size_t>(mapResolution);
+    for (int y = low.y; y <= high.y; ++y) {
+        std::uint8_t* row = &m_drawn[static_cast<std::size_t>(y) * width];
+        if (unit.shapeType != FogOfWarShapeType::Circle) {
+            if (low.x <= high.x) ClearTo(row + low.x, row + high.x + 1, value);
+            continue;
+        }
         for (int x = low.x; x <= high.x; ++x) {
-            if (unit.shapeType == FogOfWarShapeType::Circle && glm::length(Vec2(x, y) + 0.5f - middle) > radius)
-                continue;
-            std::uint8_t& cell = m_drawn[static_cast<std::size_t>(y) * static_cast<std::size_t>(mapResolution) +
-                                         static_cast<std::size_t>(x)];
+            if (glm::length(Vec2(x, y) + 0.5f - middle) > radius) continue;
+            std::uint8_t& cell = row[x];
             cell = std::min(cell, value);
         }
+    }
 }
 
 void FogOfWarTeam::ManualUpdate(float deltaTime) {
