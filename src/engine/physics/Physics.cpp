@@ -4,6 +4,8 @@
 #include "engine/scene/Description.h"
 #include "engine/scene/World.h"
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -36,13 +38,18 @@ void Physics::OverlapSpheres(Vec3 center, std::span<const SphereQuery> queries) 
     for (const SphereQuery& query : queries)
         spheres.push_back(Colliders::MakeEntry(Shape::Sphere(center, query.radius)));
     const Colliders::Entry outline = Colliders::MakeEntry(Shape::Sphere(center, widest));
+    // The spheres share their centre, so the distances to a collider, of the footprints and of the cores, are the same
+    // for all of them: each is found once, when the first sphere needs it.
     Colliders::All().ForEachNear(outline, layers, [&](const Colliders::Entry& entry) {
+        const float apart = SquaredLength(outline.center - entry.center);
+        std::optional<float> coreGap;
         for (std::size_t i = 0; i < queries.size(); ++i) {
             const Colliders::Entry& sphere = spheres[i];
             const float reaches = sphere.reach + entry.reach;
-            if ((entry.layerBit & queries[i].layers) &&
-                SquaredLength(sphere.center - entry.center) <= reaches * reaches && Overlap(sphere.shape, entry.shape))
-                queries[i].found->push_back(entry.collider);
+            if (!(entry.layerBit & queries[i].layers) || !(apart <= reaches * reaches)) continue;
+            if (!coreGap) coreGap = SquaredCoreGap(sphere.shape, entry.shape);
+            const float skins = sphere.shape.radius + entry.shape.radius;
+            if (*coreGap <= skins * skins) queries[i].found->push_back(entry.collider);
         }
     });
 }

@@ -78,15 +78,20 @@ inline Vec3 Shape::NearestCorePoint(Vec3 point) const {
     return center + AtHeight(ground, y);
 }
 
-/// Shapes that only touch count as overlapping. Inline, since every query and trigger runs it for each collider near.
-inline bool Overlap(const Shape& a, const Shape& b) {
+/// The square of the distance between the two cores, skins left out.
+inline float SquaredCoreGap(const Shape& a, const Shape& b) {
     const float heightGap = std::max(0.f, std::abs(a.center.y - b.center.y) - a.extents.y - b.extents.y);
-    const float skins = a.radius + b.radius;
     // Most pairs are two round shapes, whose cores stand at their centres on the ground: the gap that `GroundGap`
     // finds, worked out here without a call.
     const float groundGap =
         a.IsRound() && b.IsRound() ? Distance(OnGround(a.center), OnGround(b.center)) : detail::GroundGap(a, b);
-    return SquaredLength(Vec2(groundGap, heightGap)) <= skins * skins;
+    return SquaredLength(Vec2(groundGap, heightGap));
+}
+
+/// Shapes that only touch count as overlapping. Inline, since every query and trigger runs it for each collider near.
+inline bool Overlap(const Shape& a, const Shape& b) {
+    const float skins = a.radius + b.radius;
+    return SquaredCoreGap(a, b) <= skins * skins;
 }
 
 } // namespace engine

@@ -78,8 +78,7 @@ Object& Builder::BuildTemplate(const MarkupNode& node, Object* parent, const Obj
         root.m_name = original->m_name;
         root.m_tag = original->m_tag;
         root.m_offset = original->m_offset;
-        root.m_rotation = original->m_rotation;
-        root.m_scale = original->m_scale;
+        root.Reshape(original->m_rotation, original->m_scale);
     }
     root.m_name += kCopySuffix;
     root.SetActive(original ? original->m_activeSelf : builder.m_rootActive);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Lifecycle.h"
 
+#include <array>
 #include <boost/core/demangle.hpp>
 #include <fmt/format.h>
 
@@ -83,7 +84,7 @@ void Object::SetParent(Object* parent, bool keepWorldTransform) {
     if (keepWorldTransform) {
         SetPosition(position);
         SetRotation(rotation);
-        m_scale = parent ? Divide(scale, parent->WorldScale()) : scale;
+        Reshape(m_rotation, parent ? Divide(scale, parent->WorldScale()) : scale);
     }
     Lifecycle::Refresh(std::array{this});
 }
@@ -154,10 +155,21 @@ Quat Object::Rotation() const {
     return m_parent ? m_parent->Rotation() * m_rotation : m_rotation;
 }
 void Object::SetRotation(Quat rotation) {
-    m_rotation = m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation;
+    Reshape(m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation, m_scale);
 }
 Vec3 Object::WorldScale() const {
-    return m_parent ? m_parent->WorldScale() * m_scale : m_scale;
+    // A scale of 1 leaves a product as it is, so only the others are multiplied, from the top down as the chain gives.
+    constexpr int kMostScaled = 16;
+    std::array<const Object*, kMostScaled> scaled{};
+    int count = 0;
+    for (const Object* at = this; at; at = at->m_parent) {
+        if (at->m_scale == Vec3(1)) continue;
+        if (count == kMostScaled) return m_parent->WorldScale() * m_scale;
+        scaled[static_cast<std::size_t>(count++)] = at;
+    }
+    Vec3 product(1);
+    while (count > 0) product *= scaled[static_cast<std::size_t>(--count)]->m_scale;
+    return product;
 }
 Mat4 Object::WorldMatrix() const {
     return m_parent ? m_parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
@@ -171,7 +183,7 @@ void Object::LookAt(Vec3 point) {
 Vec3 Object::TransformPoint(Vec3 point) const {
     // Up the chain in a loop; most parents neither turn nor scale, and for them the sum alone gives the same result.
     for (const Object* at = this; at; at = at->m_parent) {
-        if (at->m_rotation != kNoRotation || at->m_scale != Vec3(1)) point = at->m_rotation * (point * at->m_scale);
+        if (!at->m_isPlain) point = at->m_rotation * (point * at->m_scale);
         point = at->LocalPosition() + point;
     }
     return point;

@@ -94,12 +94,12 @@ public:
     Vec3 LocalPosition() const { return m_anchor ? m_anchor->Origin() + m_offset : m_offset; }
     void SetLocalPosition(Vec3 position) { m_offset = m_anchor ? position - m_anchor->Origin() : position; }
     Quat LocalRotation() const { return m_rotation; }
-    void SetLocalRotation(Quat rotation) { m_rotation = rotation; }
+    void SetLocalRotation(Quat rotation) { Reshape(rotation, m_scale); }
     Vec3 LocalEuler() const { return ToEuler(m_rotation); }
-    void SetLocalEuler(Vec3 degrees) { m_rotation = FromEuler(degrees); }
+    void SetLocalEuler(Vec3 degrees) { Reshape(FromEuler(degrees), m_scale); }
     Vec3 LocalScale() const { return m_scale; }
-    void SetLocalScale(Vec3 scale) { m_scale = scale; }
-    void SetLocalScale(float scale) { m_scale = Vec3(scale); }
+    void SetLocalScale(Vec3 scale) { Reshape(m_rotation, scale); }
+    void SetLocalScale(float scale) { Reshape(m_rotation, Vec3(scale)); }
 
     Vec3 Position() const { return m_parent ? m_parent->TransformPoint(LocalPosition()) : LocalPosition(); }
     void SetPosition(Vec3 position);
@@ -177,12 +177,20 @@ private:
     static Siblings& ChildrenOf(Object* parent);
     std::unique_ptr<Object> Detach();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+    void Reshape(Quat rotation, Vec3 scale) {
+        m_rotation = rotation;
+        m_scale = scale;
+        m_isPlain = rotation == kNoRotation && scale == Vec3(1);
+    }
 
     Object* m_parent = nullptr;
     Anchor* m_anchor = nullptr;
     Vec3 m_offset{0};
     Quat m_rotation = kNoRotation;
     Vec3 m_scale{1};
+    /// Neither turned nor scaled: a point passes up through it by the position alone. Kept by `Reshape`, the only
+    /// writer of the two above.
+    bool m_isPlain = true;
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_active = true;
