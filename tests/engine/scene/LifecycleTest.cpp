@@ -108,7 +108,8 @@ TEST(Components, AreFoundByInterfaceOrClassAsOftenAsTheyAreAsked) {
     Object& object = Object::Create("object");
     [&]<int... N>(std::integer_sequence<int, N...>) {
         (object.Add<Kind<N>>(), ...);
-    }(std::make_integer_sequence<int, 40>{});
+    }
+    (std::make_integer_sequence<int, 40>{});
     Ear& ear = object.Add<Ear>();
     Deaf& deaf = object.Add<Deaf>();
     const Object& bare = Object::Create("bare");
