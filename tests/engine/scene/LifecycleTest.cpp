@@ -102,14 +102,15 @@ struct Ear : Component, Listening {};
 struct Deaf : Component {};
 template <int N>
 struct Kind : Component {};
+template <int... N>
+void AddKinds(Object& object, std::integer_sequence<int, N...>) {
+    (object.Add<Kind<N>>(), ...);
+}
 
 // Each class's answer is kept once found: it must stay right however often it is asked and however many classes ask.
 TEST(Components, AreFoundByInterfaceOrClassAsOftenAsTheyAreAsked) {
     Object& object = Object::Create("object");
-    [&]<int... N>(std::integer_sequence<int, N...>) {
-        (object.Add<Kind<N>>(), ...);
-    }
-    (std::make_integer_sequence<int, 40>{});
+    AddKinds(object, std::make_integer_sequence<int, 40>{});
     Ear& ear = object.Add<Ear>();
     Deaf& deaf = object.Add<Deaf>();
     const Object& bare = Object::Create("bare");
